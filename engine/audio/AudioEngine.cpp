@@ -1,0 +1,99 @@
+#include "engine/audio/AudioEngine.h"
+
+#include <algorithm>
+
+#include "engine/core/AssetPath.h"
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace zv {
+
+AudioEngine& AudioEngine::getInstance() {
+    static AudioEngine engine;
+    return engine;
+}
+
+void AudioEngine::setBackend(AudioBackend* backend, std::string assetRoot) {
+    backend_ = backend;
+    root_ = std::move(assetRoot);
+    if (backend_) {
+        backend_->setEffectsVolume(effectsVolume_);
+        backend_->setMusicVolume(musicVolume_);
+    }
+}
+
+void AudioEngine::reset() {
+    backend_ = nullptr;
+    root_.clear();
+    effectsVolume_ = musicVolume_ = 1.0f;
+    music_.clear();
+    musicPaused_ = false;
+    reported_.clear();
+}
+
+std::string AudioEngine::path(const std::string& file) const { return resolveAssetPath(root_, file); }
+
+void AudioEngine::complainOnce(const std::string& file) {
+    if (reported_.insert(file).second) log("cannot play sound \"%s\"", file.c_str());
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    report(Event{"effect", {}}
+               .with("file", file)
+               .with("loop", loop)
+               .with("pitch", static_cast<double>(pitch))
+               .with("pan", static_cast<double>(pan))
+               .with("gain", static_cast<double>(gain)));
+    if (!backend_) return 0;
+    const std::string resolved = path(file);
+    unsigned id = resolved.empty() ? 0 : backend_->playEffect(resolved, loop, pitch, pan, gain);
+    if (id == 0) complainOnce(file);
+    return id;
+}
+
+void AudioEngine::stopAllEffects() {
+    if (backend_) backend_->stopAllEffects();
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    report(Event{"effects_volume", {}}.with("value", static_cast<double>(effectsVolume_)));
+    if (backend_) backend_->setEffectsVolume(effectsVolume_);
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    report(Event{"music", {}}.with("op", std::string("play")).with("file", file).with("loop", loop));
+    music_ = file;
+    musicPaused_ = false;
+    if (!backend_) return;
+    const std::string resolved = path(file);
+    if (resolved.empty() || !backend_->playMusic(resolved, loop)) complainOnce(file);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    report(Event{"music", {}}.with("op", std::string("stop")));
+    music_.clear();
+    musicPaused_ = false;
+    if (backend_) backend_->stopMusic();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    report(Event{"music", {}}.with("op", std::string("pause")));
+    musicPaused_ = true;
+    if (backend_) backend_->pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    report(Event{"music", {}}.with("op", std::string("resume")));
+    musicPaused_ = false;
+    if (backend_) backend_->resumeMusic();
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    report(Event{"music", {}}.with("op", std::string("volume")).with("value", static_cast<double>(musicVolume_)));
+    if (backend_) backend_->setMusicVolume(musicVolume_);
+}
+
+}  // namespace zv

@@ -1,0 +1,31 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/time/Director.h"
+
+namespace zv {
+
+namespace {
+void fillWindow(Node& node) {
+    node.setIgnoreAnchorPointForPosition(true);
+    node.setAnchorPoint({0.5f, 0.5f});
+    node.setContentSize(Director::getInstance().getWinSize());
+}
+}  // namespace
+
+Layer* Layer::create() { return createAutoreleased<Layer>(); }
+bool Layer::init() {
+    fillWindow(*this);
+    return true;
+}
+
+Scene* Scene::create() { return createAutoreleased<Scene>(); }
+bool Scene::init() {
+    fillWindow(*this);
+    return true;
+}
+
+std::string Scene::contentClassName() const {
+    return getChildren().empty() ? className() : getChildren().front()->className();
+}
+
+}  // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+
+namespace zv {
+
+class Touch;
+
+// A full-window node: its corner sits at its position, it scales and turns
+// about its centre. Screens derive from it and bind their listeners to the
+// handlers below.
+class Layer : public Node {
+public:
+    static Layer* create();
+    bool init() override;
+
+    virtual bool onTouchBegan(Touch* /*touch*/) { return false; }
+    virtual void onTouchMoved(Touch* /*touch*/) {}
+    virtual void onTouchEnded(Touch* /*touch*/) {}
+    virtual void onKeyReleased(KeyCode /*key*/) {}
+};
+
+class Scene : public Node {
+public:
+    static Scene* create();
+    bool init() override;
+    // The class of the layer the scene shows (its first child), for logs.
+    [[nodiscard]] virtual std::string contentClassName() const;
+};
+
+}  // namespace zv

@@ -1,0 +1,51 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/scene/Texture.h"
+#include "engine/time/Director.h"
+
+namespace zv {
+
+Sprite* Sprite::create(const std::string& file) { return createAutoreleased<Sprite>(file); }
+Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
+
+bool Sprite::init(const std::string& file) {
+    setTexture(file);
+    return true;
+}
+
+Sprite::~Sprite() {
+    if (texture_) texture_->release();
+}
+
+void Sprite::setTexture(const std::string& file) {
+    setTexture(Director::getInstance().getTextureCache().addImage(file));
+}
+
+void Sprite::setTexture(Texture* texture) {
+    if (texture) texture->retain();
+    if (texture_) texture_->release();
+    texture_ = texture;
+    setContentSize(texture_ ? texture_->size() : Size{});
+}
+
+std::string Sprite::describeTexture() const { return texture_ ? texture_->name() : std::string(); }
+
+void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B color, Rect uv) {
+    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+    // Image rows run top-down, design y runs up.
+    const Vec2 texCoords[4] = {{uv.minX(), uv.maxY()}, {uv.maxX(), uv.maxY()}, {uv.minX(), uv.minY()}, {uv.maxX(), uv.minY()}};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = toWorld.apply(corners[i]);
+        out[i] = Vertex{p.x, p.y, texCoords[i].x, texCoords[i].y, color};
+    }
+}
+
+void Sprite::draw(DrawContext& context, const AffineTransform& toWorld) {
+    if (!texture_ || !texture_->valid() || getOpacity() == 0) return;
+    Vertex quad[4];
+    makeQuad(quad, toWorld, getContentSize(), {color_.r, color_.g, color_.b, getOpacity()});
+    context.renderer->drawQuads(&texture_->image(), quad, 1);
+}
+
+}  // namespace zv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+
+namespace zv {
+
+class Texture;
+
+// An image on screen; its content size is the image's size.
+class Sprite : public Node {
+public:
+    static Sprite* create(const std::string& file);
+    static Sprite* create();
+    bool init(const std::string& file);
+    bool init() override { return true; }
+    ~Sprite() override;
+
+    // Swaps the image through the texture cache; the content size follows.
+    void setTexture(const std::string& file);
+    void setTexture(Texture* texture);
+    [[nodiscard]] Texture* getTexture() const { return texture_; }
+    void setColor(Color3B color) { color_ = color; }
+    [[nodiscard]] Color3B getColor() const { return color_; }
+
+    void draw(DrawContext& context, const AffineTransform& toWorld) override;
+    [[nodiscard]] std::string describeTexture() const override;
+
+private:
+    Texture* texture_ = nullptr;
+    Color3B color_ = Color3B::white();
+};
+
+// Four vertices of a w x h quad under a transform, with a tint.
+void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B color, Rect uv = {0, 0, 1, 1});
+
+}  // namespace zv

@@ -1,0 +1,161 @@
+#include "engine/time/Director.h"
+
+#include "engine/core/Events.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TransitionFade.h"
+
+namespace zv {
+
+namespace {
+Director* gDirector = nullptr;
+}
+
+Director& Director::getInstance() {
+    if (!gDirector) gDirector = new Director();
+    return *gDirector;
+}
+
+bool Director::exists() { return gDirector != nullptr; }
+
+void Director::destroy() {
+    if (!gDirector) return;
+    delete gDirector;
+    gDirector = nullptr;
+}
+
+Director::~Director() {
+    Scene* running = running_;
+    Scene* next = next_;
+    running_ = next_ = nullptr;
+    if (running) {
+        running->onExit();
+        running->cleanup();
+    }
+    if (next) next->cleanup();
+    AutoreleasePool::instance().drain();
+    actions_.clear();
+    scheduler_.clear();
+    if (running) running->release();
+    if (next) next->release();
+    if (view_) view_->release();
+    AutoreleasePool::instance().drain();
+    dispatcher_.clear();
+    textures_.clear();
+}
+
+void Director::setPlatform(Platform* platform) {
+    platform_ = platform;
+    textures_.setLoader(platform ? &platform->images() : nullptr, platform ? platform->assetRoot() : std::string());
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == view_) return;
+    if (view) view->retain();
+    if (view_) view_->release();
+    view_ = view;
+    if (view_ && platform_) view_->setFrameSize(platform_->window().pixelSize());
+}
+
+void Director::setAnimationInterval(float seconds) {
+    if (seconds <= 0) return;
+    animationInterval_ = seconds;
+    frameTicks_ = ticksFromSeconds(seconds);
+}
+
+Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size{1024, 768}; }
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const { return view_ ? view_->viewToDesign(viewPoint) : viewPoint; }
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || running_) return;
+    replaceScene(scene);
+    applySceneChanges();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    auto* fade = dynamic_cast<TransitionFade*>(scene);
+    report(Event{"scene", {}}
+               .with("class", scene->contentClassName())
+               .with("transition", std::string(fade ? "fade" : "none"))
+               .with("duration", fade ? static_cast<double>(fade->duration()) : 0.0));
+    scene->retain();
+    if (next_) {
+        next_->cleanup();
+        next_->release();
+    }
+    next_ = scene;
+}
+
+void Director::finishTransition(TransitionFade* transition, Scene*) {
+    if (transition == running_) finishing_ = transition;
+}
+
+void Director::applySceneChanges() {
+    if (finishing_ && finishing_ == running_ && !next_) {
+        Scene* incoming = finishing_->incoming();
+        incoming->retain();
+        Scene* old = running_;
+        running_ = incoming;
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    finishing_ = nullptr;
+    if (!next_) return;
+    Scene* next = next_;
+    next_ = nullptr;
+    Scene* old = running_;
+    auto* fade = dynamic_cast<TransitionFade*>(next);
+    if (fade && old) {
+        fade->setOutgoing(old);
+    } else if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    running_ = next;
+    next->onEnter();
+    if (old) old->release();
+}
+
+void Director::pause() {
+    if (paused_) return;
+    paused_ = true;
+    report(Event{"director", {}}.with("op", std::string("pause")));
+}
+
+void Director::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    report(Event{"director", {}}.with("op", std::string("resume")));
+}
+
+void Director::mainLoop() {
+    ++frames_;
+    if (animating_) {
+        if (!paused_) {
+            gameTicks_ += frameTicks_;
+            actions_.update(frameTicks_);
+            scheduler_.update(frameTicks_);
+        }
+        applySceneChanges();
+        drawScene();
+    }
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawScene() {
+    if (!platform_ || !platform_->renderer().active()) return;
+    Renderer& renderer = platform_->renderer();
+    renderer.setDesignSize(getWinSize());
+    renderer.beginFrame();
+    if (running_) {
+        DrawContext context{&renderer};
+        running_->visit(context, AffineTransform{});
+    }
+    renderer.endFrame();
+}
+
+}  // namespace zv

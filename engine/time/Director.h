@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/core/Geometry.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Texture.h"
+#include "engine/time/GLView.h"
+#include "engine/time/Scheduler.h"
+
+namespace zv {
+
+class Platform;
+class Scene;
+class TransitionFade;
+
+// The clock and the scenes. One frame (mainLoop) advances actions and timers
+// by the frame interval unless paused, applies a requested scene change,
+// draws and drains the autorelease pool. While paused, drawing and input go
+// on; while animation is stopped (in the background) nothing advances.
+class Director {
+public:
+    static Director& getInstance();
+    [[nodiscard]] static bool exists();
+    // Tears the engine down: scenes, timers, actions, listeners, textures.
+    static void destroy();
+
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    void setPlatform(Platform* platform);
+    [[nodiscard]] Platform* getPlatform() const { return platform_; }
+
+    [[nodiscard]] GLView* getOpenGLView() const { return view_; }
+    void setOpenGLView(GLView* view);
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    [[nodiscard]] bool isDisplayStats() const { return displayStats_; }
+    void setAnimationInterval(float seconds);
+    [[nodiscard]] float getAnimationInterval() const { return animationInterval_; }
+    [[nodiscard]] Ticks getFrameTicks() const { return frameTicks_; }
+    // The design size (the visible space in design units).
+    [[nodiscard]] Size getWinSize() const;
+    [[nodiscard]] Vec2 convertToGL(Vec2 viewPoint) const;
+
+    void runWithScene(Scene* scene);
+    // Takes effect between frames; the old scene is then released with all
+    // its nodes, actions and timers. Logged as a "scene" event.
+    void replaceScene(Scene* scene);
+    [[nodiscard]] Scene* getRunningScene() const { return running_; }
+    // The scene a replacement is waiting with, if any.
+    [[nodiscard]] Scene* getNextScene() const { return next_; }
+
+    void pause();
+    void resume();
+    [[nodiscard]] bool isPaused() const { return paused_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    [[nodiscard]] bool isAnimating() const { return animating_; }
+    // Asks the main loop to end.
+    void end() { endRequested_ = true; }
+    [[nodiscard]] bool isEndRequested() const { return endRequested_; }
+
+    void mainLoop();
+    // Draws the running scene now (for a screenshot between frames).
+    void drawScene();
+    [[nodiscard]] unsigned long long getTotalFrames() const { return frames_; }
+    // Game time: ticks the clock has advanced (stands still while paused).
+    [[nodiscard]] Ticks getGameTicks() const { return gameTicks_; }
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actions_; }
+    EventDispatcher& getEventDispatcher() { return dispatcher_; }
+    TextureCache& getTextureCache() { return textures_; }
+
+    void finishTransition(TransitionFade* transition, Scene* incoming);
+
+private:
+    Director() = default;
+    ~Director();
+    void applySceneChanges();
+
+    Platform* platform_ = nullptr;
+    GLView* view_ = nullptr;
+    bool displayStats_ = false;
+    float animationInterval_ = 1.0f / 60.0f;
+    Ticks frameTicks_ = 1000;
+    Scene* running_ = nullptr;
+    Scene* next_ = nullptr;
+    TransitionFade* finishing_ = nullptr;
+    bool paused_ = false;
+    bool animating_ = true;
+    bool endRequested_ = false;
+    unsigned long long frames_ = 0;
+    Ticks gameTicks_ = 0;
+
+    // Declared in the order they must be torn down in reverse.
+    TextureCache textures_;
+    EventDispatcher dispatcher_;
+    Scheduler scheduler_;
+    ActionManager actions_;
+};
+
+}  // namespace zv
