@@ -24,6 +24,12 @@ bool Scene::init() {
     return true;
 }
 
+Scene* wrapInScene(Node* layer) {
+    Scene* scene = Scene::create();
+    if (layer) scene->addChild(layer);
+    return scene;
+}
+
 std::string Scene::contentClassName() const {
     return getChildren().empty() ? className() : getChildren().front()->className();
 }

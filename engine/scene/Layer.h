@@ -29,4 +29,8 @@ public:
     [[nodiscard]] virtual std::string contentClassName() const;
 };
 
+// A new scene showing `layer` as its only child; a null layer (its factory
+// failed) leaves the scene empty.
+Scene* wrapInScene(Node* layer);
+
 }  // namespace zv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Sound cues: every one-shot effect plays with loop off, pitch 1, pan 0 and
+// gain 1, naming its file; music goes through the music player, looping.
+void playSoundCue(const std::string& file);
+
+class CommonSound {
+public:
+    // Starts "bg_sound.wav" looping on the music player.
+    static void BackGroundSound();
+};

@@ -1,0 +1,125 @@
+// The desktop program: the game in an SDL window, or a replay script run
+// headless.
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "app/AppDelegate.h"
+#include "app/RandomSource.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/time/Director.h"
+#include "tools/replay/Options.h"
+#include "tools/replay/ReplayRunner.h"
+#include "tools/replay/Simulator.h"
+
+namespace {
+
+bool haveDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+void deliver(const zv::InputEvent& e, AppDelegate& app, bool& quit) {
+    zv::Director& director = zv::Director::getInstance();
+    zv::EventDispatcher& dispatcher = director.getEventDispatcher();
+    using T = zv::InputEvent::Type;
+    switch (e.type) {
+        case T::TouchDown: dispatcher.touchDown(0, e.position); break;
+        case T::TouchMove: dispatcher.touchMove(0, e.position); break;
+        case T::TouchUp: dispatcher.touchUp(0, e.position); break;
+        case T::KeyDown: dispatcher.keyDown(e.key); break;
+        case T::KeyUp: dispatcher.keyUp(e.key); break;
+        case T::EnterBackground: app.applicationDidEnterBackground(); break;
+        case T::EnterForeground: app.applicationWillEnterForeground(); break;
+        case T::Resize:
+            if (zv::GLView* view = director.getOpenGLView())
+                view->setFrameSize({static_cast<float>(e.width), static_cast<float>(e.height)});
+            break;
+        case T::Quit: quit = true; break;
+    }
+}
+
+int runWindow(const ProgramOptions& options) {
+    zv::SdlOptions sdl;
+    sdl.assetRoot = defaultAssetRoot();
+    sdl.width = options.width;
+    sdl.height = options.height;
+    sdl.fullscreen = options.fullscreen;
+    sdl.mute = options.mute;
+    std::unique_ptr<zv::SdlPlatform> platform = zv::SdlPlatform::create(sdl);
+    if (!platform) return 1;
+
+    zv::Director& director = zv::Director::getInstance();
+    director.setPlatform(platform.get());
+    zv::AudioEngine::getInstance().setBackend(&platform->audio(), platform->assetRoot());
+    AppDelegate& app = nativeStart();
+    app.initGLContextAttrs();
+    app.applicationDidFinishLaunching();
+
+    // Fixed steps paced to real time; after a long stall the game does not
+    // race to catch up.
+    using clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<clock::duration>(
+        std::chrono::duration<double>(director.getAnimationInterval()));
+    auto next = clock::now();
+    std::vector<zv::InputEvent> events;
+    bool quit = false;
+    while (!quit && !director.isEndRequested()) {
+        events.clear();
+        platform->window().pollEvents(events);
+        for (const zv::InputEvent& e : events) deliver(e, app, quit);
+        director.mainLoop();
+        next += step;
+        const auto now = clock::now();
+        if (next > now) std::this_thread::sleep_until(next);
+        else if (now - next > step * 5) next = now;
+    }
+    zv::Director::destroy();
+    zv::AudioEngine::getInstance().reset();
+    return 0;
+}
+
+int runHeadless(const ProgramOptions& options) {
+    ReplayOptions replay;
+    replay.scriptPath = options.script;
+    replay.logPath = options.log;
+    replay.window = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    replay.seed = options.seed;
+    replay.makeRenderingPlatform = [](zv::Size window) -> std::unique_ptr<zv::Platform> {
+        zv::SdlOptions sdl;
+        sdl.assetRoot = defaultAssetRoot();
+        sdl.width = static_cast<int>(window.width);
+        sdl.height = static_cast<int>(window.height);
+        sdl.offscreen = true;
+        sdl.audio = false;
+        return zv::SdlPlatform::create(sdl);
+    };
+    return runReplay(replay);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ProgramOptions options;
+    std::string error;
+    if (!parseProgramOptions(argc, argv, options, error)) {
+        std::cerr << "zorvia: " << error << "\n" << kUsage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options.seed) seedRandomSource(*options.seed);
+    if (options.headless) return runHeadless(options);
+    if (!haveDisplay()) {
+        std::cerr << "zorvia: no display found (DISPLAY and WAYLAND_DISPLAY are unset), so no window can open.\n"
+                     "        Replay a script without a window instead:\n"
+                     "        zorvia --headless --script tests/replay/launch.replay --log launch.jsonl\n";
+        return 3;
+    }
+    return runWindow(options);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/null/NullPlatform.h"
+#include "engine/scene/Layer.h"
+#include "engine/time/Director.h"
+
+// An engine on the headless backend with one running scene holding `layer`,
+// and a folder of tiny test images.
+class EngineFixture : public ::testing::Test, public zv::EventSink {
+protected:
+    void SetUp() override {
+        assets_ = std::filesystem::temp_directory_path() /
+                  ("zorvia-engine-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(assets_);
+        platform_ = std::make_unique<zv::NullPlatform>(assets_.string(), zv::Size{1024, 768});
+        zv::setEventSink(this);
+        zv::setLogToStderr(false);
+        zv::Director& director = zv::Director::getInstance();
+        director.setPlatform(platform_.get());
+        director.setOpenGLView(zv::GLView::create("test"));
+        scene = zv::Scene::create();
+        layer = zv::Layer::create();
+        scene->addChild(layer);
+        director.runWithScene(scene);
+        events.clear();
+    }
+
+    void TearDown() override {
+        zv::Director::destroy();
+        zv::setEventSink(nullptr);
+        zv::setLogToStderr(true);
+        std::filesystem::remove_all(assets_);
+    }
+
+    void onEvent(const zv::Event& event) override { events.push_back(event); }
+
+    // A PNG header of the given size: all the headless loader reads.
+    void writeImage(const std::string& name, int width, int height) {
+        std::ofstream out(assets_ / name, std::ios::binary);
+        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        out.write(reinterpret_cast<const char*>(head), sizeof head);
+        for (int v : {width, height}) {
+            const unsigned char be[] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+                                        static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+            out.write(reinterpret_cast<const char*>(be), 4);
+        }
+    }
+
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) zv::Director::getInstance().mainLoop();
+    }
+
+    // View pixels of a design point in the 1024 x 768 window.
+    static zv::Vec2 view(float x, float y) { return {x, 768 - y}; }
+
+    std::vector<std::string> logLines() const {
+        std::vector<std::string> out;
+        for (const auto& e : events)
+            if (e.type == "log") out.push_back(e.text("text"));
+        return out;
+    }
+
+    std::filesystem::path assets_;
+    std::unique_ptr<zv::NullPlatform> platform_;
+    zv::Scene* scene = nullptr;
+    zv::Layer* layer = nullptr;
+    std::vector<zv::Event> events;
+};

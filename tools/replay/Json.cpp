@@ -1,0 +1,93 @@
+#include "tools/replay/Json.h"
+
+#include <cmath>
+#include <cstdio>
+#include <variant>
+
+#include "engine/scene/Node.h"
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    char buf[32];
+    // Six significant digits: floats read back as the values the game wrote
+    // (0.7, not 0.699999988).
+    std::snprintf(buf, sizeof buf, "%.6g", value);
+    return buf;
+}
+
+namespace {
+std::string jsonValue(const zv::Event::Value& value) {
+    if (const auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+    if (const auto* i = std::get_if<long long>(&value)) return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&value)) return jsonNumber(*d);
+    return jsonString(std::get<std::string>(value));
+}
+
+std::string pair(float a, float b) { return "[" + jsonNumber(a) + "," + jsonNumber(b) + "]"; }
+
+void dumpNode(const zv::Node* node, std::string& out) {
+    const zv::Size size = node->getContentSize();
+    const zv::Rect box = node->getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    out += "{\"class\":" + jsonString(node->className());
+    out += ",\"name\":" + jsonString(node->getName());
+    out += ",\"tag\":" + std::to_string(node->getTag());
+    out += ",\"texture\":" + jsonString(node->describeTexture());
+    out += ",\"text\":" + jsonString(node->describeText());
+    out += ",\"pos\":" + pair(node->getPositionX(), node->getPositionY());
+    out += ",\"anchor\":" + pair(node->getAnchorPoint().x, node->getAnchorPoint().y);
+    out += ",\"size\":" + pair(size.width, size.height);
+    out += ",\"scale\":" + pair(node->getScaleX(), node->getScaleY());
+    out += ",\"rotation\":" + jsonNumber(node->getRotation());
+    out += ",\"z\":" + std::to_string(node->getLocalZOrder());
+    out += ",\"opacity\":" + std::to_string(node->getOpacity());
+    out += std::string(",\"visible\":") + (node->isVisible() ? "true" : "false");
+    out += ",\"actions\":" + std::to_string(node->getNumberOfRunningActions());
+    out += ",\"world_box\":[" + jsonNumber(box.minX()) + "," + jsonNumber(box.minY()) + "," +
+           jsonNumber(box.size.width) + "," + jsonNumber(box.size.height) + "]";
+    out += ",\"children\":[";
+    bool first = true;
+    for (const zv::Node* child : node->sortedChildren()) {
+        if (!first) out += ",";
+        first = false;
+        dumpNode(child, out);
+    }
+    out += "]}";
+}
+}  // namespace
+
+std::string eventLogLine(const RecordedEvent& e) {
+    char head[64];
+    std::snprintf(head, sizeof head, "{\"t\":%.3f,\"frame\":%llu,\"type\":", e.t, e.frame);
+    std::string line = head + jsonString(e.event.type);
+    for (const auto& [key, value] : e.event.fields) line += "," + jsonString(key) + ":" + jsonValue(value);
+    return line + "}";
+}
+
+std::string dumpNodeTree(const zv::Node* root) {
+    std::string out;
+    if (root) dumpNode(root, out);
+    else out = "null";
+    return out + "\n";
+}

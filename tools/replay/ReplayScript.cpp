@@ -1,0 +1,135 @@
+#include "tools/replay/ReplayScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace {
+
+struct Shape {
+    ReplayCommand::Kind kind;
+    size_t minNumbers;
+    size_t maxNumbers;
+    bool takesFile;
+    bool takesKey;
+};
+
+const std::map<std::string, Shape>& shapes() {
+    using K = ReplayCommand::Kind;
+    static const std::map<std::string, Shape> table = {
+        {"wait", {K::Wait, 1, 1, false, false}},   {"frames", {K::Frames, 1, 1, false, false}},
+        {"down", {K::Down, 2, 2, false, false}},   {"move", {K::Move, 2, 2, false, false}},
+        {"up", {K::Up, 2, 2, false, false}},       {"tap", {K::Tap, 2, 2, false, false}},
+        {"drag", {K::Drag, 4, 5, false, false}},   {"key", {K::Key, 0, 0, false, true}},
+        {"background", {K::Background, 0, 0, false, false}},
+        {"foreground", {K::Foreground, 0, 0, false, false}},
+        {"dump", {K::Dump, 0, 0, true, false}},    {"shot", {K::Shot, 0, 0, true, false}},
+    };
+    return table;
+}
+
+bool parseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+bool keyFromName(const std::string& rawName, zv::KeyCode& out) {
+    std::string name = rawName;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    static const std::map<std::string, zv::KeyCode> named = {
+        {"back", zv::KeyCode::Back},   {"escape", zv::KeyCode::Escape}, {"backspace", zv::KeyCode::Backspace},
+        {"enter", zv::KeyCode::Enter}, {"space", zv::KeyCode::Space},   {"tab", zv::KeyCode::Tab},
+        {"left", zv::KeyCode::Left},   {"right", zv::KeyCode::Right},   {"up", zv::KeyCode::Up},
+        {"down", zv::KeyCode::Down},
+    };
+    if (auto it = named.find(name); it != named.end()) {
+        out = it->second;
+        return true;
+    }
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+        out = static_cast<zv::KeyCode>(static_cast<int>(zv::KeyCode::A) + (name[0] - 'a'));
+        return true;
+    }
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        out = static_cast<zv::KeyCode>(static_cast<int>(zv::KeyCode::Num0) + (name[0] - '0'));
+        return true;
+    }
+    return false;
+}
+
+ParsedScript parseReplayScript(const std::string& text) {
+    ParsedScript script;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& why) {
+        script.error = "line " + std::to_string(lineNumber) + ": " + why + ": \"" + trim(raw) + "\"";
+        script.commands.clear();
+        return script;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        std::string line = raw.substr(0, raw.find('#'));
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb)) continue;
+        auto shape = shapes().find(verb);
+        if (shape == shapes().end()) return fail("unknown command '" + verb + "'");
+        ReplayCommand command;
+        command.kind = shape->second.kind;
+        command.line = lineNumber;
+        if (shape->second.takesFile) {
+            std::string rest;
+            std::getline(words, rest);
+            command.file = trim(rest);
+            if (command.file.empty()) return fail(verb + " needs a file name");
+        } else if (shape->second.takesKey) {
+            std::string name, extra;
+            if (!(words >> name)) return fail("key needs a key name");
+            if (words >> extra) return fail("key takes one key name");
+            if (!keyFromName(name, command.key)) return fail("unknown key '" + name + "'");
+        } else {
+            std::string word;
+            while (words >> word) {
+                double value = 0;
+                if (!parseNumber(word, value)) return fail("'" + word + "' is not a number");
+                command.numbers.push_back(value);
+            }
+            const size_t n = command.numbers.size();
+            if (n < shape->second.minNumbers || n > shape->second.maxNumbers)
+                return fail(verb + " takes " + std::to_string(shape->second.minNumbers) +
+                            (shape->second.maxNumbers > shape->second.minNumbers
+                                 ? " to " + std::to_string(shape->second.maxNumbers)
+                                 : std::string()) +
+                            " numbers");
+            const bool countsFrames = command.kind == ReplayCommand::Kind::Frames ||
+                                      (command.kind == ReplayCommand::Kind::Drag && n == 5);
+            const double count = command.numbers.back();
+            if (countsFrames && (count < 0 || count != std::floor(count) || count > 1e7))
+                return fail("a count must be a whole number from 0 to 10000000");
+            if (command.kind == ReplayCommand::Kind::Wait && (command.numbers[0] < 0 || command.numbers[0] > 1e6))
+                return fail("wait takes 0 to 1000000 seconds");
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+bool ParsedScript::needsRendering() const {
+    return std::any_of(commands.begin(), commands.end(),
+                       [](const ReplayCommand& c) { return c.kind == ReplayCommand::Kind::Shot; });
+}
