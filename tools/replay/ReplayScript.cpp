@@ -118,8 +118,8 @@ ParsedScript parseReplayScript(const std::string& text) {
                             " numbers");
             const bool countsFrames = command.kind == ReplayCommand::Kind::Frames ||
                                       (command.kind == ReplayCommand::Kind::Drag && n == 5);
-            const double count = command.numbers.back();
-            if (countsFrames && (count < 0 || count != std::floor(count) || count > 1e7))
+            const double count = countsFrames ? command.numbers.back() : 0;
+            if (count < 0 || count != std::floor(count) || count > 1e7)
                 return fail("a count must be a whole number from 0 to 10000000");
             if (command.kind == ReplayCommand::Kind::Wait && (command.numbers[0] < 0 || command.numbers[0] > 1e6))
                 return fail("wait takes 0 to 1000000 seconds");
