@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/time/Director.h"
+#include "framework/Catalogue.h"
 #include "tools/replay/Options.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/Simulator.h"
@@ -58,6 +59,7 @@ int runWindow(const ProgramOptions& options) {
     AppDelegate& app = nativeStart();
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();
+    if (options.experiment != 0) openExperimentAtLaunch(options.experiment);
 
     // Fixed steps paced to real time; after a long stall the game does not
     // race to catch up.
@@ -88,6 +90,7 @@ int runHeadless(const ProgramOptions& options) {
     replay.logPath = options.log;
     replay.window = {static_cast<float>(options.width), static_cast<float>(options.height)};
     replay.seed = options.seed;
+    replay.experiment = options.experiment;
     replay.makeRenderingPlatform = [](zv::Size window) -> std::unique_ptr<zv::Platform> {
         zv::SdlOptions sdl;
         sdl.assetRoot = defaultAssetRoot();

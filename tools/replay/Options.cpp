@@ -20,7 +20,7 @@ bool parseWindow(const std::string& text, int& width, int& height) {
     return true;
 }
 
-bool parseSeed(const std::string& text, uint64_t& seed) {
+bool parseWhole(const std::string& text, uint64_t& seed) {
     if (text.empty() || text[0] == '-') return false;
     char* end = nullptr;
     errno = 0;
@@ -65,11 +65,19 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             uint64_t seed = 0;
-            if (!parseSeed(v, seed)) {
+            if (!parseWhole(v, seed)) {
                 error = "--seed takes a whole number, not '" + v + "'";
                 return false;
             }
             out.seed = seed;
+        } else if (arg == "--experiment") {
+            if (!value(v)) return false;
+            uint64_t number = 0;
+            if (!parseWhole(v, number) || number < 1 || number > 12) {
+                error = "--experiment takes an experiment number from 1 to 12, not '" + v + "'";
+                return false;
+            }
+            out.experiment = static_cast<int>(number);
         } else {
             error = "unknown option '" + arg + "'";
             return false;

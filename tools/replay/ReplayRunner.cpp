@@ -105,6 +105,7 @@ int runReplay(const ReplayOptions& options) {
     simOptions.platform = renderer.get();
     simOptions.seed = options.seed;
     simOptions.echoLog = true;
+    simOptions.experiment = options.experiment;
     Simulator sim(simOptions);
     log.flush(sim);
     for (const ReplayCommand& command : script.commands) {

@@ -12,6 +12,8 @@ struct ReplayOptions {
     std::string logPath;  // empty: no log; "-": standard output
     zv::Size window{1024, 768};
     std::optional<uint64_t> seed;
+    // Experiment to open straight after the launch, 0 for none.
+    int experiment = 0;
     // Makes a rendering backend for scripts that take screenshots.
     std::function<std::unique_ptr<zv::Platform>(zv::Size window)> makeRenderingPlatform;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
+#include "framework/Catalogue.h"
 
 std::string defaultAssetRoot() {
     if (const char* dir = std::getenv("ZORVIA_ASSETS"); dir && *dir) return dir;
@@ -38,6 +39,7 @@ Simulator::Simulator(SimulatorOptions options) : window_(options.window) {
     AppDelegate& app = nativeStart();
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();
+    if (options.experiment != 0) openExperimentAtLaunch(options.experiment);
 }
 
 Simulator::~Simulator() {

@@ -27,6 +27,8 @@ struct SimulatorOptions {
     // A rendering backend for screenshots; headless (nothing drawn) when null.
     zv::Platform* platform = nullptr;
     std::optional<uint64_t> seed;
+    // Experiment opened straight after the launch, 0 for none.
+    int experiment = 0;
     // Copy log lines to stderr as well.
     bool echoLog = false;
 };

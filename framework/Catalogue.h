@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace zv {
+class Scene;
+}
+
+// One row per experiment number: the scene that plays it and the texts of its
+// popups. Every lookup by experiment number reads this table.
+struct ExperimentEntry {
+    int number;
+    const char* sceneClass;
+    // Builds a new scene of the experiment; null while its scene is not built.
+    zv::Scene* (*createScene)();
+    const char* subject;
+    const char* introText;
+    const char* explanationText;
+};
+
+// The row of an experiment number, or null outside 1..12.
+const ExperimentEntry* experimentEntry(int number);
+
+// "level_%d.png", "detail_screen_%d.png".
+std::string thumbnailFile(int number);
+std::string detailScreenFile(int number);
+
+// Replaces the running scene at once, without a transition, with a new scene
+// of the experiment. Outside 1..12 the running scene stays; a row whose scene
+// is not built logs one line and also leaves it.
+void startExperiment(int number);
+
+// Opens an experiment as if its thumbnail had been picked on level select:
+// for teachers and testers who want one experiment directly.
+void openExperimentAtLaunch(int number);

@@ -1,0 +1,206 @@
+#include "framework/SettingPnl.h"
+
+#include "app/CommonSound.h"
+#include "app/Globals.h"
+#include "engine/actions/Tween.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/time/Director.h"
+#include "framework/Catalogue.h"
+#include "framework/ExperimentScene.h"
+#include "menus/LevelScene.h"
+
+SettingPnl* SettingPnl::create() { return zv::createAutoreleased<SettingPnl>(); }
+
+zv::MenuItemImage* SettingPnl::makeButton(const char* name, const char* file,
+                                          void (SettingPnl::*handler)(zv::Ref*)) {
+    auto* button = zv::MenuItemImage::create(file, file, [this, handler](zv::Ref* sender) { (this->*handler)(sender); });
+    button->setName(name);
+    return button;
+}
+
+bool SettingPnl::init() {
+    if (!Layer::init()) return false;
+    settingsButton = makeButton("settingsButton", "settings_button.png", &SettingPnl::openClose);
+    menuButton = makeButton("menuButton", "menu_button.png", &SettingPnl::lvlFun);
+    volumeOnButton = makeButton("volumeOnButton", "volume_on_button.png", &SettingPnl::sndFun);
+    volumeOffButton = makeButton("volumeOffButton", "volume_off_button.png", &SettingPnl::sndFun);
+    reloadButton = makeButton("reloadButton", "reload_button.png", &SettingPnl::replyFun);
+    shareButton = makeButton("shareButton", "share_button.png", &SettingPnl::shareFun);
+
+    // One column at the right edge; the share button waits above the screen.
+    const float x = 964 * scaleX + static_cast<float>(I5_Change);
+    const std::pair<zv::MenuItemImage*, float> column[] = {{settingsButton, 710}, {menuButton, 610},
+                                                           {volumeOnButton, 510}, {volumeOffButton, 510},
+                                                           {reloadButton, 410}, {shareButton, 3100}};
+    for (const auto& [button, y] : column) {
+        button->setPosition(x, y * scaleY);
+        button->setScale(button == settingsButton ? scaleXY : 0.0f);
+    }
+    panelMenu = zv::Menu::create({settingsButton, menuButton, volumeOnButton, volumeOffButton, reloadButton, shareButton});
+    panelMenu->setName("panelMenu");
+    panelMenu->setPosition(0, 0);
+    addChild(panelMenu, 250);
+    openFlag = false;
+    return true;
+}
+
+void SettingPnl::clickedSound() { playSoundCue("Button Tap.wav"); }
+
+void SettingPnl::unfold(zv::Node* button, float delay, float scale) {
+    button->runAction(zv::Sequence::create({zv::DelayTime::create(delay), zv::ScaleTo::create(0.1f, scale)}));
+}
+
+void SettingPnl::openClose(zv::Ref*) {
+    clickedSound();
+    // A fold under way is neither reversed nor restarted.
+    if (shareButton->getNumberOfRunningActions() > 0 || menuButton->getNumberOfRunningActions() > 0) return;
+    if (!openFlag) {
+        openFlag = true;
+        unfold(menuButton, 0.1f, scaleXY);
+        if (isMusicRunning) unfold(volumeOnButton, 0.2f, scaleXY);
+        else unfold(volumeOffButton, 0.3f, scaleXY);
+        unfold(reloadButton, 0.4f, scaleXY);
+        unfold(shareButton, 0.5f, scaleXY);
+    } else {
+        openFlag = false;
+        unfold(menuButton, 0.5f, 0);
+        unfold(volumeOnButton, 0.4f, 0);
+        unfold(volumeOffButton, 0.3f, 0);
+        unfold(reloadButton, 0.2f, 0);
+        unfold(shareButton, 0.1f, 0);
+    }
+}
+
+void SettingPnl::lvlFun(zv::Ref*) {
+    clickedSound();
+    zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, LevelScene::createScene()));
+}
+
+void SettingPnl::sndFun(zv::Ref*) {
+    zv::AudioEngine& audio = zv::AudioEngine::getInstance();
+    if (isMusicRunning) {
+        // The music goes on at volume 0; nothing is stopped.
+        isMusicRunning = false;
+        audio.setBackgroundMusicVolume(0.0f);
+        audio.setEffectsVolume(0.0f);
+        volumeOnButton->setScale(0);
+        volumeOffButton->setScale(scaleXY);
+    } else {
+        clickedSound();
+        isMusicRunning = true;
+        audio.setBackgroundMusicVolume(0.7f);
+        audio.setEffectsVolume(1.0f);
+        volumeOnButton->setScale(scaleXY);
+        volumeOffButton->setScale(0);
+    }
+}
+
+void SettingPnl::replyFun(zv::Ref*) {
+    clickedSound();
+    startExperiment(whichLevel);
+}
+
+void SettingPnl::shareFun(zv::Ref*) {}
+
+zv::Label* SettingPnl::makePopupLabel(const char* text, zv::Vec2 position, zv::Size box) {
+    zv::Label* label = zv::Label::createWithTTF(text, "PineappleDemo", 35, {0, 0}, zv::TextAlign::Center,
+                                                zv::VerticalAlign::Top);
+    label->setPosition(position);
+    label->setScale(scaleX, scaleY);
+    label->setColor(zv::Color3B::white());
+    label->enableShadow({0, 0, 0, 230}, {2, -2}, 1);
+    label->setHorizontalAlignment(zv::TextAlign::Left);
+    label->setDimensions(box.width, box.height);
+    addChild(label, 55);
+    label->enableOutline({255, 255, 255, 255}, 0.8f);
+    label->setTextColor({255, 255, 0, 255});
+    return label;
+}
+
+zv::Menu* SettingPnl::makePopup(const char* name, void (SettingPnl::*handler)(zv::Ref*)) {
+    zv::MenuItemImage* button = makeButton(name, "start_pop.png", handler);
+    button->setScale(scaleX, scaleY);
+    button->setPosition(design(512, 384));
+    if (isIphone5) button->setScaleX(1.3f);
+    zv::Menu* menu = zv::Menu::create({button});
+    menu->setPosition(0, 0);
+    addChild(menu, 50);
+    return menu;
+}
+
+namespace {
+// Popups open only in a running experiment, which has written its number;
+// any other number shows an empty popup.
+const char* introText() {
+    const ExperimentEntry* entry = experimentEntry(whichLevel);
+    return entry ? entry->introText : "";
+}
+const char* explanationText() {
+    const ExperimentEntry* entry = experimentEntry(whichLevel);
+    return entry ? entry->explanationText : "";
+}
+}  // namespace
+
+void SettingPnl::instructionFun() {
+    clickedSound();
+    introLabel = makePopupLabel(introText(), design(530, 384), {668, 460});
+    introLabel->setName("introLabel");
+    introPopupMenu = makePopup("introPopupButton", &SettingPnl::instruRemoveFun);
+    introPopupMenu->setName("introPopupMenu");
+    introPopupButton = static_cast<zv::MenuItemImage*>(introPopupMenu->getChildren().front());
+    zv::Director::getInstance().pause();
+}
+
+void SettingPnl::instruRemoveFun(zv::Ref*) {
+    zv::Director::getInstance().resume();
+    clickedSound();
+    introPopupMenu->removeFromParent();
+    introLabel->removeFromParent();
+    introPopupMenu = nullptr;
+    introPopupButton = nullptr;
+    introLabel = nullptr;
+}
+
+void SettingPnl::endCall() {
+    scheduleOnce([this](float) { endCall2(); }, 3.0f, "endCall2");
+}
+
+void SettingPnl::endCall2() {
+    zv::ParticleSystem** bursts[] = {&burst1, &burst2, &burst3};
+    const zv::Vec2 places[] = {{262, 500}, {762, 500}, {512, 200}};
+    for (int i = 0; i < 3; ++i) {
+        zv::ParticleSystem* burst = zv::ParticleSystem::createExplosion();
+        burst->setName("finaleBurst" + std::to_string(i + 1));
+        burst->setScale(scaleX, scaleY);
+        burst->setPosition(design(places[i].x, places[i].y));
+        addChild(burst, 10);
+        *bursts[i] = burst;
+    }
+    scheduleOnce([this](float) { endInstructionFun(); }, 5.0f, "endInstructionFun");
+}
+
+void SettingPnl::endInstructionFun() {
+    clickedSound();
+    const float x = 512 * scaleX - 0.1f * static_cast<float>(I5_Change);
+    explanationLabel = makePopupLabel(explanationText(), {x, 384 * scaleY},
+                                      {668 + 1.3f * static_cast<float>(I5_Change), 510});
+    explanationLabel->setName("explanationLabel");
+    explanationPopupMenu = makePopup("explanationPopupButton", &SettingPnl::endInstruRemoveFun);
+    explanationPopupMenu->setName("explanationPopupMenu");
+    explanationPopupButton = static_cast<zv::MenuItemImage*>(explanationPopupMenu->getChildren().front());
+    zv::Director::getInstance().pause();
+}
+
+void SettingPnl::endInstruRemoveFun(zv::Ref*) {
+    zv::Director::getInstance().resume();
+    clickedSound();
+    explanationLabel->removeFromParent();
+    explanationPopupMenu->removeFromParent();
+    explanationLabel = nullptr;
+    explanationPopupMenu = nullptr;
+    explanationPopupButton = nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace zv {
+class Label;
+class Menu;
+class MenuItemImage;
+class ParticleSystem;
+}  // namespace zv
+
+// The settings panel of an experiment screen: a fold-out column of buttons
+// at the right edge (level select, sound, restart), the intro popup at play
+// start, and the finale that ends in the explanation popup.
+class SettingPnl : public zv::Layer {
+public:
+    static SettingPnl* create();
+    bool init() override;
+
+    void openClose(zv::Ref* sender);
+    void lvlFun(zv::Ref* sender);
+    void sndFun(zv::Ref* sender);
+    void replyFun(zv::Ref* sender);
+    void shareFun(zv::Ref* sender);
+    void instructionFun();
+    void instruRemoveFun(zv::Ref* sender);
+    void endCall();
+    void endCall2();
+    void endInstructionFun();
+    void endInstruRemoveFun(zv::Ref* sender);
+    void clickedSound();
+
+    [[nodiscard]] bool isOpen() const { return openFlag; }
+
+private:
+    zv::MenuItemImage* makeButton(const char* name, const char* file, void (SettingPnl::*handler)(zv::Ref*));
+    zv::Label* makePopupLabel(const char* text, zv::Vec2 position, zv::Size box);
+    zv::Menu* makePopup(const char* name, void (SettingPnl::*handler)(zv::Ref*));
+    static void unfold(zv::Node* button, float delay, float scale);
+
+    bool openFlag = false;
+    zv::MenuItemImage* settingsButton = nullptr;
+    zv::MenuItemImage* menuButton = nullptr;
+    zv::MenuItemImage* volumeOnButton = nullptr;
+    zv::MenuItemImage* volumeOffButton = nullptr;
+    zv::MenuItemImage* shareButton = nullptr;
+    zv::MenuItemImage* reloadButton = nullptr;
+    zv::Menu* panelMenu = nullptr;
+    zv::ParticleSystem* burst1 = nullptr;
+    zv::ParticleSystem* burst2 = nullptr;
+    zv::ParticleSystem* burst3 = nullptr;
+    zv::Label* explanationLabel = nullptr;
+    zv::Label* introLabel = nullptr;
+    zv::MenuItemImage* introPopupButton = nullptr;
+    zv::MenuItemImage* explanationPopupButton = nullptr;
+    zv::Menu* introPopupMenu = nullptr;
+    zv::Menu* explanationPopupMenu = nullptr;
+};
