@@ -29,7 +29,7 @@ bool isFontFileName(const std::string& face) {
 }  // namespace
 
 FontTable& FontTable::shared() {
-    static FontTable table;
+    FontTable& table = Director::getInstance().getFontTable();
     const std::string& root = Director::getInstance().getTextureCache().assetRoot();
     if (!table.loaded_ || table.root_ != root) table.load(root);
     return table;

@@ -15,8 +15,8 @@ class FontTable {
 public:
     static constexpr const char* kFileName = "fonts.map";
 
-    // The table of the asset folder the texture cache reads from; read again
-    // when that folder changes.
+    // The director's table, for the asset folder the texture cache reads
+    // from; read again when that folder changes.
     static FontTable& shared();
 
     // Reads "fonts.map" in `assetRoot`, forgetting any earlier table and the

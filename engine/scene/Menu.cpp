@@ -7,18 +7,6 @@
 
 namespace zv {
 
-namespace {
-
-// Visible, and scaled on both axes, up to the root: only then does a point
-// convert into the node's space (scale 0 has no inverse).
-bool shownInTree(const Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return false;
-    return true;
-}
-
-}  // namespace
-
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      Callback callback) {
     return createAutoreleased<MenuItemImage>(normalImage, selectedImage, std::move(callback));
@@ -80,7 +68,7 @@ MenuItemImage* Menu::itemForTouch(const Touch* touch) const {
     const std::vector<Node*> order = sortedChildren();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* item = dynamic_cast<MenuItemImage*>(*it);
-        if (!item || !item->isEnabled() || !shownInTree(item)) continue;
+        if (!item || !item->isEnabled() || !item->isShownInTree()) continue;
         const Size size = item->getContentSize();
         if (Rect(0, 0, size.width, size.height).containsPoint(item->convertToNodeSpace(location))) return item;
     }

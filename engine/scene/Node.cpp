@@ -94,6 +94,12 @@ void Node::setLocalZOrder(int zOrder) {
     arrival_ = gNextArrival++;
 }
 
+bool Node::isShownInTree() const {
+    for (const Node* node = this; node; node = node->parent_)
+        if (!node->visible_ || node->scaleX_ == 0 || node->scaleY_ == 0) return false;
+    return true;
+}
+
 AffineTransform Node::getNodeToParentTransform() const {
     const float radians = rotation_ * kPi / 180.0f;
     // Clockwise rotation in a y-up space.

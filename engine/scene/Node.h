@@ -75,6 +75,9 @@ public:
     [[nodiscard]] float getRotation() const { return rotation_; }
     void setVisible(bool visible) { visible_ = visible; }
     [[nodiscard]] bool isVisible() const { return visible_; }
+    // Visible and scaled on both axes up to the root: only then is the node
+    // on screen and can a point convert into its space.
+    [[nodiscard]] bool isShownInTree() const;
     virtual void setOpacity(unsigned char opacity) { opacity_ = opacity; }
     [[nodiscard]] unsigned char getOpacity() const { return opacity_; }
     // Layers and scenes place their bottom-left corner at the position and

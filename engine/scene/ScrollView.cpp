@@ -8,18 +8,6 @@
 
 namespace zv {
 
-namespace {
-
-// Visible, and scaled on both axes, up to the root: only then does a point
-// convert into the node's space (scale 0 has no inverse).
-bool shownInTree(const Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return false;
-    return true;
-}
-
-}  // namespace
-
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
     return createAutoreleased<ScrollView>(viewSize, container);
 }
@@ -96,7 +84,7 @@ Vec2 ScrollView::clampOffset(Vec2 offset) const {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch) {
-    if (!shownInTree(this)) return false;
+    if (!isShownInTree()) return false;
     const Vec2 location = touch->getLocation();
     const Vec2 inParent = getParent() ? getParent()->convertToNodeSpace(location) : location;
     const Rect view = getNodeToParentTransform().applyToRect({0, 0, viewSize_.width, viewSize_.height});

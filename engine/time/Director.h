@@ -5,6 +5,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Geometry.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/FontTable.h"
 #include "engine/scene/Texture.h"
 #include "engine/time/GLView.h"
 #include "engine/time/Scheduler.h"
@@ -72,6 +73,7 @@ public:
     ActionManager& getActionManager() { return actions_; }
     EventDispatcher& getEventDispatcher() { return dispatcher_; }
     TextureCache& getTextureCache() { return textures_; }
+    FontTable& getFontTable() { return fonts_; }
 
     void finishTransition(TransitionFade* transition, Scene* incoming);
 
@@ -96,6 +98,7 @@ private:
 
     // Declared in the order they must be torn down in reverse.
     TextureCache textures_;
+    FontTable fonts_;
     EventDispatcher dispatcher_;
     Scheduler scheduler_;
     ActionManager actions_;

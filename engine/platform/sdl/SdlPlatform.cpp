@@ -1,0 +1,221 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/SdlText.h"
+
+namespace zv {
+
+namespace {
+
+bool gAlive = false;
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::unique_ptr<SdlPlatform> failed(const char* what) {
+    std::fprintf(stderr, "zorvia: cannot start the SDL window: %s (%s)\n", what, SDL_GetError());
+    return nullptr;
+}
+
+KeyCode keyFor(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Num0) + (sym - SDLK_0));
+    switch (sym) {
+        // Escape and Backspace stand in for the device back key.
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        default: return KeyCode::None;
+    }
+}
+
+InputEvent& add(std::vector<InputEvent>& out, InputEvent::Type type) {
+    InputEvent& event = out.emplace_back();
+    event.type = type;
+    return event;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(std::string assetRoot) : root_(std::move(assetRoot)) { gAlive = true; }
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
+    if (gAlive) {
+        std::fprintf(stderr, "zorvia: cannot start the SDL window: one is already open\n");
+        return nullptr;
+    }
+    // The offscreen driver draws through EGL with no display at all. Asked
+    // for, it wins over SDL_VIDEODRIVER; with no display it is only the
+    // default.
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!hasDisplay())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Only SDL's render calls touch the GL state, so SDL may batch them.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Sprites are scaled and rotated: sample their textures smoothly.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.assetRoot));
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failed("SDL_Init");
+    platform->sdlStarted_ = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made for GL from the start, so the GL renderer need not make the window
+    // again; without GL the software renderer still draws on a plain one.
+    platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.width, options.height, flags | SDL_WINDOW_OPENGL);
+    if (!platform->window_)
+        platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                             options.width, options.height, flags);
+    if (!platform->window_) return failed("SDL_CreateWindow");
+
+    platform->renderer_ = SdlRenderer::create(platform->window_);
+    if (!platform->renderer_) return failed("no render driver starts");
+
+    if (TTF_Init() != 0) return failed("TTF_Init");
+    platform->ttfStarted_ = true;
+    // Loads the PNG decoder now rather than on the first image.
+    IMG_Init(IMG_INIT_PNG);
+    platform->imageStarted_ = true;
+
+    platform->text_ = std::make_unique<SdlText>(*platform->renderer_);
+    platform->audio_ = std::make_unique<SdlAudio>(options.audio && !options.mute);
+    platform->lastSize_ = platform->pixelSize();
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    audio_.reset();
+    text_.reset();
+    if (ttfStarted_) TTF_Quit();
+    renderer_.reset();
+    if (imageStarted_) IMG_Quit();
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+    gAlive = false;
+}
+
+Renderer& SdlPlatform::renderer() { return *renderer_; }
+ImageLoader& SdlPlatform::images() { return *renderer_; }
+TextRenderer& SdlPlatform::text() { return *text_; }
+AudioBackend& SdlPlatform::audio() { return *audio_; }
+
+std::string SdlPlatform::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+std::string SdlPlatform::renderDriver() const { return renderer_->driverName(); }
+
+bool SdlPlatform::audible() const { return audio_->audible(); }
+
+Size SdlPlatform::pixelSize() const { return renderer_->outputSize(); }
+
+Vec2 SdlPlatform::toPixels(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Size pixels = pixelSize();
+    const float sx = w > 0 ? pixels.width / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? pixels.height / static_cast<float>(h) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+void SdlPlatform::setBackground(bool background, std::vector<InputEvent>& out) {
+    if (background == background_) return;
+    background_ = background;
+    // A touch held while the window goes away ends there, so no button is
+    // left pressed in the game.
+    if (background && touching_) {
+        touching_ = false;
+        add(out, InputEvent::Type::TouchUp).position = lastTouch_;
+    }
+    add(out, background ? InputEvent::Type::EnterBackground : InputEvent::Type::EnterForeground);
+}
+
+void SdlPlatform::onWindowEvent(int event, std::vector<InputEvent>& out) {
+    switch (event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: setBackground(true, out); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: setBackground(false, out); break;
+        // SIZE_CHANGED comes for every change of size, RESIZED only for some:
+        // listening to the first alone reports each change once.
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const Size size = pixelSize();
+            if (size == lastSize_) break;
+            lastSize_ = size;
+            InputEvent& resized = add(out, InputEvent::Type::Resize);
+            resized.width = static_cast<int>(size.width);
+            resized.height = static_cast<int>(size.height);
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlPlatform::pollEvents(std::vector<InputEvent>& out) {
+    // Touch screens reach the game through the mouse events SDL makes of the
+    // first finger, so finger events are not read as well.
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: add(out, InputEvent::Type::Quit); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT || touching_) break;
+                touching_ = true;
+                lastTouch_ = toPixels(e.button.x, e.button.y);
+                add(out, InputEvent::Type::TouchDown).position = lastTouch_;
+                break;
+            case SDL_MOUSEMOTION:
+                if (!touching_) break;
+                lastTouch_ = toPixels(e.motion.x, e.motion.y);
+                add(out, InputEvent::Type::TouchMove).position = lastTouch_;
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !touching_) break;
+                touching_ = false;
+                lastTouch_ = toPixels(e.button.x, e.button.y);
+                add(out, InputEvent::Type::TouchUp).position = lastTouch_;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                // A held key repeats its press; the game counts one.
+                if (e.key.repeat) break;
+                const KeyCode key = keyFor(e.key.keysym.sym);
+                if (key == KeyCode::None) break;
+                add(out, e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp).key = key;
+                break;
+            }
+            case SDL_WINDOWEVENT: onWindowEvent(e.window.event, out); break;
+            case SDL_APP_DIDENTERBACKGROUND: setBackground(true, out); break;
+            case SDL_APP_DIDENTERFOREGROUND: setBackground(false, out); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace zv

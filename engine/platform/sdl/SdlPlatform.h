@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+// This header is read by code that must not see SDL, so SDL's types are only
+// named here.
+struct SDL_Window;
+
+namespace zv {
+
+struct SdlOptions {
+    std::string assetRoot;
+    // Window size in screen units (pixels unless the display scales).
+    int width = 1024, height = 768;
+    bool fullscreen = false;
+    // Plays nothing, while still checking every sound file.
+    bool mute = false;
+    // Renders without a display, as when neither DISPLAY nor WAYLAND_DISPLAY
+    // is set.
+    bool offscreen = false;
+    // False leaves the audio device closed altogether (also silent).
+    bool audio = true;
+    std::string title = "Zorvia";
+};
+
+class SdlRenderer;
+class SdlText;
+class SdlAudio;
+
+// The desktop backend: an SDL2 window and renderer, SDL_image, SDL_ttf and
+// SDL_mixer. SDL is process-wide, so only one can be alive at a time.
+// Textures belong to the renderer: free the engine's textures and labels (the
+// Director) before destroying the platform.
+class SdlPlatform : public Platform, Window {
+public:
+    // Null, after one line on stderr saying why, when SDL cannot start a
+    // window and a renderer. A missing audio device only makes the game quiet.
+    static std::unique_ptr<SdlPlatform> create(const SdlOptions& options);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    Window& window() override { return *this; }
+    Renderer& renderer() override;
+    ImageLoader& images() override;
+    TextRenderer& text() override;
+    AudioBackend& audio() override;
+    [[nodiscard]] std::string assetRoot() const override { return root_; }
+
+    // Window: the size of the drawing surface in pixels, which differs from
+    // the window's size on a scaled (high-DPI) display.
+    [[nodiscard]] Size pixelSize() const override;
+    void pollEvents(std::vector<InputEvent>& out) override;
+
+    // What SDL picked, for logs and benchmarks: "offscreen" or "x11", and
+    // "opengl", "opengles2" or "software".
+    [[nodiscard]] std::string videoDriver() const;
+    [[nodiscard]] std::string renderDriver() const;
+    // False when the audio device could not be opened or sound is off.
+    [[nodiscard]] bool audible() const;
+
+private:
+    explicit SdlPlatform(std::string assetRoot);
+    // Window pixels to drawing-surface pixels.
+    [[nodiscard]] Vec2 toPixels(int x, int y) const;
+    void onWindowEvent(int event, std::vector<InputEvent>& out);
+    void setBackground(bool background, std::vector<InputEvent>& out);
+
+    std::string root_;
+    bool sdlStarted_ = false;
+    bool ttfStarted_ = false;
+    bool imageStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlText> text_;
+    std::unique_ptr<SdlAudio> audio_;
+    // The mouse stands for touch 0 while its left button is held.
+    bool touching_ = false;
+    Vec2 lastTouch_;
+    bool background_ = false;
+    Size lastSize_;
+};
+
+}  // namespace zv

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+namespace zv {
+
+// Draws through an SDL_Renderer and owns every texture made on it: loaded
+// images and rendered texts alike.
+class SdlRenderer final : public Renderer, public ImageLoader {
+public:
+    // Tries the render driver named by SDL_RENDER_DRIVER (when set), then
+    // opengl, opengles2 and software. Null when none starts.
+    static std::unique_ptr<SdlRenderer> create(SDL_Window* window);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    [[nodiscard]] Size outputSize() const;
+    [[nodiscard]] std::string driverName() const;
+
+    // Renderer
+    [[nodiscard]] bool active() const override { return true; }
+    void setDesignSize(Size design) override;
+    void beginFrame() override;
+    void drawQuads(const ImageData* image, const Vertex* vertices, size_t quadCount) override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& path) override;
+
+    // ImageLoader
+    std::optional<ImageData> load(const std::string& path) override;
+    void free(ImageData& image) override;
+
+    // A texture made from a surface, owned here until `free`.
+    std::optional<ImageData> textureFrom(SDL_Surface* surface);
+
+private:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    void growIndices(size_t quadCount);
+
+    SDL_Renderer* renderer_ = nullptr;
+    Size design_{1024, 768};
+    Size output_;
+    unsigned long long framesShown_ = 0;
+    std::unordered_set<SDL_Texture*> textures_;
+    // Kept between calls, so drawing allocates only when a batch is larger
+    // than any before it.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace zv
