@@ -57,6 +57,8 @@ public:
     [[nodiscard]] SettingPnl* getSettingPanel() const { return settingPanel; }
     [[nodiscard]] zv::Sprite* getHintMarker() const { return hintMarker; }
     [[nodiscard]] bool isTouchOn() const;
+    // A hidden sprite has horizontal scale 0.
+    [[nodiscard]] static bool isHidden(const zv::Node* node);
 
 protected:
     explicit ExperimentScene(const ExperimentFrame& frame) : frame_(frame) {}
@@ -74,7 +76,6 @@ protected:
     // A sprite at a design position (times scaleX, scaleY) with full scale,
     // or hidden (horizontal scale 0). Named for tests and node dumps.
     zv::Sprite* addSprite(const std::string& name, const std::string& file, zv::Vec2 design, int z, bool hidden);
-    static bool isHidden(const zv::Node* node);
     static void reveal(zv::Node* node);
     static void collapse(zv::Node* node);
     static void park(zv::Node* node);
