@@ -596,9 +596,11 @@ TEST_F(ParticlesTest, GameBurstIsStoppedUntilResetThenBurstsInFullAtTheNewPlace)
     const size_t capacity = burst->getTotalParticles();
     EXPECT_GE(capacity, 60u);
     EXPECT_LE(capacity, 150u);
-    step(*burst, 120);
-    EXPECT_EQ(burst->getParticleCount(), 0u);
-    EXPECT_EQ(drawTree(*layer).calls, 0);
+    for (int frame = 0; frame < 120; ++frame) {
+        burst->update(kFrame);
+        ASSERT_EQ(burst->getParticleCount(), 0u) << "frame " << frame;
+        ASSERT_EQ(drawTree(*layer).calls, 0) << "frame " << frame;
+    }
 
     const std::vector<zv::Color3B> palette = {
         {0xff, 0xd2, 0x3f}, {0xff, 0x6b, 0x5b}, {0x6b, 0xcf, 0x63}, {255, 255, 255}};
@@ -610,16 +612,20 @@ TEST_F(ParticlesTest, GameBurstIsStoppedUntilResetThenBurstsInFullAtTheNewPlace)
         for (; !burst->isFinished() && frames < 600; ++frames) {
             burst->update(kFrame);
             const Drawn drawn = drawTree(*layer);
+            std::array<int, 4> shown{};
             for (size_t i = 0; i < drawn.centres.size(); ++i) {
                 farthest = std::max(farthest, drawn.centres[i].distance(place));
                 const zv::Color4B c = drawn.colors[i];
-                const bool warm = std::any_of(palette.begin(), palette.end(), [&](zv::Color3B p) {
+                const auto near = std::find_if(palette.begin(), palette.end(), [&](zv::Color3B p) {
                     return std::abs(c.r - p.r) <= 12 && std::abs(c.g - p.g) <= 12 && std::abs(c.b - p.b) <= 12;
                 });
-                ASSERT_TRUE(warm) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+                ASSERT_NE(near, palette.end()) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+                ++shown[static_cast<size_t>(near - palette.begin())];
             }
+            // The full burst shows every colour of the palette.
             if (frames == 29) {
                 EXPECT_EQ(burst->getParticleCount(), capacity);
+                for (int n : shown) EXPECT_GT(n, 5);
             }
         }
         // Half a second of emission and about a second of life; about 100 out.

@@ -20,15 +20,19 @@ inline zv::Vec2 onScreen(const zv::Node* node) {
 // A layer point (as the layout tables give them) on the window.
 inline zv::Vec2 onScreen(const zv::Layer* layer, zv::Vec2 layerPoint) { return layer->convertToWorldSpace(layerPoint); }
 
-// The effects played since `from` (seconds since launch), with their times.
+// A point in the event record: what happens after it can be read back.
+using Mark = size_t;
+inline Mark mark(const Simulator& sim) { return sim.events().size(); }
+
+// The effects played since the mark, with their times.
 struct Cue {
     std::string file;
     double t;
 };
-inline std::vector<Cue> cuesSince(const Simulator& sim, double from) {
+inline std::vector<Cue> cuesSince(const Simulator& sim, Mark from) {
     std::vector<Cue> out;
-    for (const RecordedEvent& e : sim.eventsOfType("effect"))
-        if (e.t >= from - 1e-9) out.push_back({e.event.text("file"), e.t});
+    for (size_t i = from; i < sim.events().size(); ++i)
+        if (sim.events()[i].event.type == "effect") out.push_back({sim.events()[i].event.text("file"), sim.events()[i].t});
     return out;
 }
 inline std::vector<std::string> filesOf(const std::vector<Cue>& cues) {

@@ -7,61 +7,13 @@
 #include "framework/Catalogue.h"
 #include "framework/SettingPnl.h"
 #include "menus/LevelScene.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/TornadoFixture.h"
 
 using game::cuesSince;
 using game::directorPaused;
 using game::filesOf;
 using game::onScreen;
-
-namespace {
-
-constexpr zv::Vec2 kLowerBottle{512, 360.41f};
-constexpr zv::Vec2 kNozzle{512, 474.22f};
-constexpr zv::Vec2 kUpperBottle{512, 587.55f};
-
-SimulatorOptions openingExperiment9() {
-    SimulatorOptions options;
-    options.experiment = 9;
-    return options;
-}
-
-}  // namespace
-
-class Level4Test : public ::testing::Test {
-protected:
-    Level4Test() : sim(openingExperiment9()) { sim.frames(1); }
-
-    Level4* level() const { return sim.layerAs<Level4>(); }
-    zv::Node* node(const std::string& name) const {
-        zv::Node* n = sim.find(name);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    zv::Vec2 at(const std::string& name) const { return onScreen(node(name)); }
-    zv::Vec2 layerPoint(zv::Vec2 p) const { return onScreen(level(), p); }
-
-    // Detail screen, then the intro popup; the slide-ins then run.
-    void startPlay() {
-        sim.tap({300, 300});
-        sim.tap({512, 384});
-    }
-    // Drags a panel item onto its target and lets the pause after it pass.
-    void place(const std::string& item, zv::Vec2 target, double pause) {
-        sim.drag(at(item), layerPoint(target));
-        sim.advance(pause);
-    }
-    // Plays up to the rocking arrow, the bottles stacked.
-    void stackBottles() {
-        startPlay();
-        sim.advance(3);
-        place("fullBottlePanel", kLowerBottle, 1);
-        place("nozzlePanel", kNozzle, 1);
-        place("emptyBottlePanel", kUpperBottle, 5);
-    }
-
-    Simulator sim;
-};
+using namespace tornado;
 
 TEST_F(Level4Test, PlaysFromTheDetailScreenThroughEveryStepToTheExplanation) {
     ASSERT_NE(level(), nullptr);
@@ -88,7 +40,7 @@ TEST_F(Level4Test, PlaysFromTheDetailScreenThroughEveryStepToTheExplanation) {
     EXPECT_NEAR(node("nozzlePanel")->getPositionX(), 512, 1e-3);
     EXPECT_NEAR(node("emptyBottlePanel")->getPositionX(), 250, 1e-3);
 
-    const double dropStart = sim.time();
+    const game::Mark dropStart = game::mark(sim);
     place("fullBottlePanel", kLowerBottle, 1);
     EXPECT_EQ(level()->getStepIndex(), 1);
     EXPECT_FALSE(level()->isHidden(node("lowerBottle")));
@@ -108,7 +60,7 @@ TEST_F(Level4Test, PlaysFromTheDetailScreenThroughEveryStepToTheExplanation) {
     EXPECT_EQ(node("joinedBottles")->describeTexture(), "bottle_use_arrow_2.png");
     sim.advance(6.2);
 
-    const double lastTap = sim.time();
+    const game::Mark lastTap = game::mark(sim);
     sim.tap(layerPoint(kNozzle));
     EXPECT_EQ(level()->getStepIndex(), 5);
     EXPECT_TRUE(level()->getSettingPanel()->isOpen()) << "the column folds out for the finale";
@@ -155,8 +107,9 @@ TEST_F(Level4Test, AnItemPickedWhileSlidingInReturnsToTheEndOfItsSlide) {
     EXPECT_EQ(level()->getStepIndex(), 0);
     sim.frames(30);
     EXPECT_EQ(at("fullBottlePanel"), halfway) << "the slide stopped where it was";
+    const game::Mark beforeLift = game::mark(sim);
     sim.up(halfway);
-    EXPECT_EQ(filesOf(cuesSince(sim, sim.time())), (std::vector<std::string>{"Wrong_tap.wav"}));
+    EXPECT_EQ(filesOf(cuesSince(sim, beforeLift)), (std::vector<std::string>{"Wrong_tap.wav"}));
     EXPECT_EQ(level()->getStepIndex(), -1);
     EXPECT_NEAR(node("fullBottlePanel")->getPositionX(), 750, 1e-3);
     EXPECT_GT(node("fullBottlePanel")->getNumberOfRunningActions(), 0) << "pulsing again";
@@ -166,7 +119,7 @@ TEST_F(Level4Test, AnItemPickedWhileSlidingInReturnsToTheEndOfItsSlide) {
 TEST_F(Level4Test, PickAndLiftClicksThenPlaysTheWrongDropSound) {
     startPlay();
     sim.advance(3);
-    const double t = sim.time();
+    const game::Mark t = game::mark(sim);
     sim.tap(at("fullBottlePanel"));
     EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Button Tap.wav", "Wrong_tap.wav"}));
     EXPECT_EQ(level()->getHintMarker()->getPositionX(), 100000000.0f) << "parked again";
@@ -175,7 +128,7 @@ TEST_F(Level4Test, PickAndLiftClicksThenPlaysTheWrongDropSound) {
 TEST_F(Level4Test, ASuccessDuringTheMoveSwallowsTheRestOfThatTouch) {
     startPlay();
     sim.advance(3);
-    const double t = sim.time();
+    const game::Mark t = game::mark(sim);
     sim.down(at("fullBottlePanel"));
     sim.move(layerPoint(kLowerBottle));
     EXPECT_EQ(level()->getStepIndex(), 1);
@@ -189,7 +142,7 @@ TEST_F(Level4Test, TouchesDuringAPauseAreIgnoredEvenWhenTheyOutlastIt) {
     startPlay();
     sim.advance(3);
     place("fullBottlePanel", kLowerBottle, 0.5);
-    const double t = sim.time();
+    const game::Mark t = game::mark(sim);
     sim.down(at("nozzlePanel"));  // 0.5 s into the 1 s pause
     sim.advance(1);
     sim.move(layerPoint(kNozzle));
@@ -257,7 +210,7 @@ TEST_F(Level4Test, RestartBuildsAFreshSceneFromItsDetailScreen) {
 
 TEST_F(Level4Test, BackKeyLeavesForLevelSelectAtOnceAndSilentlyEvenWhilePaused) {
     ASSERT_TRUE(directorPaused());
-    const double t = sim.time();
+    const game::Mark t = game::mark(sim);
     sim.backKey();
     sim.frames(1);
     EXPECT_NE(sim.layerAs<LevelScene>(), nullptr);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs a replay script headless and checks what it produced.
 
-usage: check_replay.py ZORVIA SCRIPT OUTDIR [--exit N] [--stderr TEXT] [--window WxH]
+usage: check_replay.py ZORVIA SCRIPT OUTDIR [--exit N] [--stderr TEXT] [--window WxH] [--experiment N]
 
 With SCRIPT.expect beside the script, each of its JSON lines must match a
 line of the event log (every key equal), in order. Every `shot` of the
@@ -36,14 +36,16 @@ def main():
     parser.add_argument("--exit", type=int, default=0)
     parser.add_argument("--stderr", default="")
     parser.add_argument("--window", default="1024x768")
+    parser.add_argument("--experiment", type=int, default=0)
     args = parser.parse_args()
 
     os.makedirs(args.outdir, exist_ok=True)
     script = os.path.abspath(args.script)
     log = os.path.join(args.outdir, "events.jsonl")
-    run = subprocess.run(
-        [args.zorvia, "--headless", "--script", script, "--log", log, "--window", args.window, "--seed", "1"],
-        cwd=args.outdir, capture_output=True, text=True, timeout=600)
+    command = [args.zorvia, "--headless", "--script", script, "--log", log, "--window", args.window, "--seed", "1"]
+    if args.experiment:
+        command += ["--experiment", str(args.experiment)]
+    run = subprocess.run(command, cwd=args.outdir, capture_output=True, text=True, timeout=600)
     if run.returncode != args.exit:
         fail("exit status %d, expected %d\n%s" % (run.returncode, args.exit, run.stderr))
     if args.stderr and args.stderr not in run.stderr:
