@@ -54,6 +54,38 @@ void Sequence::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     current_ = 0;
     currentStarted_ = false;
+    seekStarted_.assign(actions_.size(), false);
+}
+
+void Sequence::update(float t) {
+    const double at = static_cast<double>(t) * static_cast<double>(duration_);
+    std::vector<Ticks> starts(actions_.size());
+    Ticks start = 0;
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        starts[i] = start;
+        start += actions_[i]->getDuration();
+    }
+    for (size_t i = actions_.size(); i-- > 0;) {
+        FiniteTimeAction* action = actions_[i];
+        if (seekStarted_[i] && at < static_cast<double>(starts[i]) && action->getDuration() > 0) action->update(0);
+    }
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (at < static_cast<double>(starts[i])) break;
+        FiniteTimeAction* action = actions_[i];
+        const bool firstTime = !seekStarted_[i];
+        if (firstTime) {
+            action->startWithTarget(target_);
+            seekStarted_[i] = true;
+        }
+        const Ticks length = action->getDuration();
+        if (length == 0) {
+            if (firstTime) action->update(1);
+            if (cancelled_) return;
+            continue;
+        }
+        const double local = (at - static_cast<double>(starts[i])) / static_cast<double>(length);
+        action->update(static_cast<float>(std::min(1.0, local)));
+    }
 }
 
 Ticks Sequence::step(Ticks dt) {

@@ -70,7 +70,11 @@ public:
     ~Sequence() override;
     void startWithTarget(Node* target) override;
     Ticks step(Ticks dt) override;
-    void update(float) override {}
+    // The state at progress t, for an easing that drives the sequence and
+    // may move it back and forth: parts passed over are put to their end,
+    // parts not reached back to their start. Instant parts run once, when
+    // first reached.
+    void update(float t) override;
     void stop() override;
     void cancel() override;
 
@@ -78,6 +82,7 @@ private:
     std::vector<FiniteTimeAction*> actions_;
     size_t current_ = 0;
     bool currentStarted_ = false;
+    std::vector<bool> seekStarted_;
 };
 
 class Spawn : public FiniteTimeAction {

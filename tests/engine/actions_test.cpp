@@ -157,3 +157,28 @@ TEST_F(ActionsTest, FrameChangesLandOnTheirTick) {
     frames(1);  // exactly 0.3 s
     EXPECT_EQ(sprite->describeTexture(), "b.png");
 }
+
+// The title screen's wiggle: an easing over a whole sequence, which bounces
+// back and forth through its parts and still ends where the parts end.
+TEST_F(ActionsTest, EasedSequenceMovesBackAndForthThroughItsPartsAndEndsOnTheLast) {
+    Node* node = addNode();
+    node->runAction(EaseBounceInOut::create(Sequence::create(
+        {DelayTime::create(3), RotateTo::create(0.3f, -3), RotateTo::create(0.2f, 0), RotateTo::create(0.3f, 3),
+         RotateTo::create(0.2f, 0), RotateTo::create(0.5f, 10)})));
+    std::vector<float> angles;
+    for (int i = 0; i < 270; ++i) {
+        frames(1);
+        angles.push_back(node->getRotation());
+    }
+    EXPECT_FLOAT_EQ(angles.back(), 10);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+    // The bounce reaches the last part, falls back into the ones before it
+    // and returns.
+    auto reached = std::find_if(angles.begin(), angles.end(), [](float a) { return a > 9.5f; });
+    ASSERT_NE(reached, angles.end());
+    EXPECT_LT(*std::min_element(reached, angles.end()), 5);
+    for (float a : angles) {
+        EXPECT_GE(a, -3.0001f);
+        EXPECT_LE(a, 10.0001f);
+    }
+}
