@@ -1,12 +1,143 @@
 #include "menus/LevelScene.h"
 
+#include "app/CommonSound.h"
 #include "app/Globals.h"
+#include "engine/actions/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/ScrollView.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "menus/MainScreen.h"
+
+namespace {
+// A lift this far or further from the touch-down was a scroll, not a tap.
+constexpr float kScrollDistance = 5;
+}  // namespace
 
 LevelScene* LevelScene::create() { return zv::createAutoreleased<LevelScene>(); }
 
 zv::Scene* LevelScene::createScene() { return zv::wrapInScene(create()); }
 
-bool LevelScene::init() { return Layer::init(); }
+bool LevelScene::init() {
+    if (!Layer::init()) return false;
+    const zv::Size win = zv::Director::getInstance().getWinSize();
+    const float shift = static_cast<float>(I5_Change);
+
+    background = zv::Sprite::create("level_screen_bg.png");
+    background->setName("background");
+    background->setPosition(win.width / 2, win.height / 2);
+    background->setScale(scaleX, scaleY);
+    addChild(background);
+
+    homeButton = zv::Sprite::create("home_button.png");
+    homeButton->setName("homeButton");
+    homeButton->setPosition(60 * scaleX - shift, 710 * scaleY);
+    homeButton->setScale(scaleX, scaleY);
+    addChild(homeButton);
+
+    // The first thumbnail is centred; each next one steps right by half a
+    // window and half its own width.
+    thumbnailLayer = zv::Layer::create();
+    thumbnailLayer->setName("thumbnailLayer");
+    for (int k = 1; k <= 12; ++k) {
+        zv::Sprite* thumbnail = zv::Sprite::create(thumbnailFile(k));
+        thumbnail->setName("thumbnail" + std::to_string(k));
+        thumbnail->setScale(0.8f * scaleX, 0.8f * scaleY);
+        thumbnailLayer->addChild(thumbnail, 0);
+        thumbnail->setPosition(win.width / 2, win.height / 2);
+        if (k >= 2)
+            thumbnail->setPositionX(thumbnails[k - 2]->getPositionX() + win.width / 2 +
+                                    thumbnail->getContentSize().width / 2);
+        thumbnails[k - 1] = thumbnail;
+    }
+    thumbnailLayer->setContentSize({win.width, 0.9f * win.height});
+
+    scrollView = zv::ScrollView::create({win.width + shift + 0.7f * shift, win.height});
+    scrollView->setName("scrollView");
+    scrollView->setDirection(zv::ScrollView::Direction::Horizontal);
+    scrollView->setContentSize({thumbnails[11]->getPositionX() + win.width / 2, 0});
+    addChild(scrollView);
+    scrollView->setScale(1, 1);
+    if (isIphone5) scrollView->setPositionX(scrollView->getPositionX() - shift);
+    scrollView->setContainer(thumbnailLayer);
+    thumbnailLayer->setScale(1, 1);
+
+    zv::EventDispatcher& dispatcher = zv::Director::getInstance().getEventDispatcher();
+    keyListener = zv::EventListenerKeyboard::create();
+    keyListener->onKeyReleased = [this](zv::KeyCode key) { onKeyReleased(key); };
+    dispatcher.addEventListenerWithSceneGraphPriority(keyListener, this);
+    touchListener = zv::EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(false);
+    touchListener->onTouchBegan = [this](zv::Touch* t) { return onTouchBegan(t); };
+    touchListener->onTouchMoved = [this](zv::Touch* t) { onTouchMoved(t); };
+    touchListener->onTouchEnded = [this](zv::Touch* t) { onTouchEnded(t); };
+    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
+
+    if (isIphone5) {
+        setScaleX(0.8f);
+        background->setScaleX(1.3f);
+    }
+    return true;
+}
+
+void LevelScene::clickedSound() { playSoundCue("Button Tap.wav"); }
 
 void LevelScene::playLvl() { startExperiment(whichLevel); }
+
+bool LevelScene::isTouchOn() const { return touchListener && touchListener->isEnabled(); }
+
+void LevelScene::convertTouch(const zv::Touch* touch) {
+    currentPoint = convertToNodeSpace(zv::Director::getInstance().convertToGL(touch->getLocationInView()));
+}
+
+bool LevelScene::onTouchBegan(zv::Touch* touch) {
+    convertTouch(touch);
+    if (homeButton->getBoundingBox().containsPoint(currentPoint) && homeButton->getNumberOfRunningActions() == 0) {
+        homeButton->runAction(zv::Sequence::create(
+            {zv::ScaleTo::create(0.2f, 0.9f * scaleX, 0.9f * scaleY), zv::ScaleTo::create(0.2f, scaleX, scaleY)}));
+        clickedSound();
+        zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, MainScreen::createScene()));
+        touchListener->setEnabled(false);
+        return true;
+    }
+    startPoint = currentPoint;
+    return true;
+}
+
+void LevelScene::onTouchMoved(zv::Touch* touch) {
+    convertTouch(touch);
+    zv::log("Size == %f", static_cast<double>(scrollView->getPositionX()));
+}
+
+void LevelScene::onTouchEnded(zv::Touch* touch) {
+    convertTouch(touch);
+    if (startPoint.distance(currentPoint) >= kScrollDistance) return;
+    selectThumbnailAt(currentPoint);
+}
+
+bool LevelScene::selectThumbnailAt(zv::Vec2 layerPoint) {
+    // Through world space, so the row's scroll offset counts.
+    const zv::Vec2 inRow = thumbnailLayer->convertToNodeSpace(convertToWorldSpace(layerPoint));
+    for (int i = 0; i < 12; ++i) {
+        selectedIndex = i;
+        zv::Sprite* thumbnail = thumbnails[static_cast<size_t>(i)];
+        if (!thumbnail->getBoundingBox().containsPoint(inRow) || thumbnail->getNumberOfRunningActions() != 0) continue;
+        thumbnail->runAction(zv::Sequence::create({zv::ScaleTo::create(0.3f, 1.1f * scaleX, 1.1f * scaleY),
+                                                   zv::ScaleTo::create(0.3f, 0.8f * scaleX, 0.8f * scaleY),
+                                                   zv::DelayTime::create(2.0f)}));
+        clickedSound();
+        whichLevel = i + 1;
+        touchListener->setEnabled(false);
+        scheduleOnce([this](float) { playLvl(); }, 1.0f, "playLvl");
+        return true;
+    }
+    return false;
+}
+
+void LevelScene::onKeyReleased(zv::KeyCode key) {
+    if (key == zv::KeyCode::Back) zv::Director::getInstance().replaceScene(MainScreen::createScene());
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -98,8 +99,9 @@ class ParticlesTest : public ::testing::Test, public zv::EventSink {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Unique per test and per process: builds may run the tests side by side.
         dir_ = fs::temp_directory_path() /
-               (std::string("zorvia_particles_") + info->test_suite_name() + "_" + info->name());
+               (std::string("zorvia_particles_") + info->name() + "_" + std::to_string(static_cast<long>(::getpid())));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         platform_ = std::make_unique<zv::NullPlatform>(dir_.string(), zv::Size{1024, 768});
@@ -253,6 +255,7 @@ TEST_F(ParticlesTest, BadFileLogsOneLineAndGivesAnEmptyStoppedSystem) {
         {"unknown entity", in("<key>textureFileName</key><string>a&b.png</string>\n"), "unknown entity in <string>"},
         {"unknown key", in("<key>speed</key><real>1</real>\n<key>sped</key><real>1</real>\n"),
          "line 4: unknown key \"sped\""},
+        {"key across lines", in("<key>spe\ned</key><real>1</real>\n"), "line 3: unknown key \"spe?ed\""},
         {"string for a number", in("<key>speed</key><string>5</string>\n"), "\"speed\" needs a number"},
         {"boolean for a number", in("<key>speed</key><true/>\n"), "\"speed\" needs a number"},
         {"bad number", in("<key>speed</key><real>1.2.3</real>\n"), "\"speed\" needs a number"},
@@ -283,6 +286,7 @@ TEST_F(ParticlesTest, BadFileLogsOneLineAndGivesAnEmptyStoppedSystem) {
         const std::string prefix = "cannot load particle file \"" + name + "\": ";
         EXPECT_EQ(logs_[0].rfind(prefix, 0), 0u) << logs_[0];
         EXPECT_NE(logs_[0].find(c.reason), std::string::npos) << logs_[0];
+        EXPECT_EQ(logs_[0].find('\n'), std::string::npos) << logs_[0];
         EXPECT_FALSE(system->isActive());
         EXPECT_EQ(system->getTotalParticles(), 0u);
         // Even restarted it has nothing to emit or draw.
