@@ -55,6 +55,7 @@ void EventDispatcher::sweep() {
 void EventDispatcher::clear() {
     for (EventListener* l : listeners_) l->removed_ = true;
     dispatching_ = 0;
+    touchesEnabled_ = true;
     sweep();
     for (auto& [id, touch] : touches_) touch->release();
     touches_.clear();
@@ -62,7 +63,7 @@ void EventDispatcher::clear() {
 
 std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(int kind) {
     std::vector<EventListener*> result;
-    Node* scene = Director::getInstance().getRunningScene();
+    Node* scene = Director::getInstance().getInputScene();
     if (!scene) return result;
     // Number the nodes in drawing order; the last drawn is on top.
     std::unordered_map<const Node*, int> drawIndex;
@@ -92,7 +93,7 @@ void EventDispatcher::touchDown(int id, Vec2 viewLocation) {
     }
     auto* touch = new Touch(id, viewLocation);
     touches_[id] = touch;
-    if (!enabled_) return;
+    if (!touchesEnabled_) return;
     ++dispatching_;
     RefPtr<Touch> keep(touch);
     std::vector<RefPtr<EventListener>> order;
@@ -119,7 +120,7 @@ void EventDispatcher::deliverTouch(int id, Vec2 viewLocation, Phase phase) {
         touches_.erase(it);
         touch->release();  // the map's reference; `touch` keeps it alive
     }
-    if (!enabled_) return;
+    if (!touchesEnabled_) return;
     ++dispatching_;
     std::vector<RefPtr<EventListener>> order;
     for (EventListener* l : listenersInPriorityOrder(static_cast<int>(EventListener::Kind::Touch)))
@@ -140,7 +141,6 @@ void EventDispatcher::touchMove(int id, Vec2 viewLocation) { deliverTouch(id, vi
 void EventDispatcher::touchUp(int id, Vec2 viewLocation) { deliverTouch(id, viewLocation, Phase::Ended); }
 
 void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
-    if (!enabled_) return;
     ++dispatching_;
     std::vector<RefPtr<EventListener>> order;
     for (EventListener* l : listenersInPriorityOrder(static_cast<int>(EventListener::Kind::Keyboard)))

@@ -25,8 +25,9 @@ public:
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void removeEventListener(EventListener* listener);
     void removeListenersForNode(Node* node);
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    [[nodiscard]] bool isEnabled() const { return enabled_; }
+    // Touches can be held back (during a fade); keys always arrive.
+    void setTouchesEnabled(bool enabled) { touchesEnabled_ = enabled; }
+    [[nodiscard]] bool areTouchesEnabled() const { return touchesEnabled_; }
 
     // View pixels, origin top-left.
     void touchDown(int id, Vec2 viewLocation);
@@ -39,6 +40,7 @@ public:
 
 private:
     enum class Phase { Moved, Ended };
+    // Listeners of the scene input goes to, topmost first.
     std::vector<EventListener*> listenersInPriorityOrder(int kind);
     void deliverTouch(int id, Vec2 viewLocation, Phase phase);
     void deliverKey(KeyCode key, bool pressed);
@@ -46,7 +48,7 @@ private:
 
     std::vector<EventListener*> listeners_;
     std::map<int, Touch*> touches_;
-    bool enabled_ = true;
+    bool touchesEnabled_ = true;
     int dispatching_ = 0;
 };
 

@@ -32,7 +32,7 @@ TransitionFade::~TransitionFade() {
 
 void TransitionFade::onEnter() {
     Scene::onEnter();
-    Director::getInstance().getEventDispatcher().setEnabled(false);
+    Director::getInstance().getEventDispatcher().setTouchesEnabled(false);
     incoming_->onEnter();
     scheduleUpdate();
 }
@@ -45,7 +45,7 @@ void TransitionFade::setOutgoing(Scene* outgoing) {
 
 void TransitionFade::onExit() {
     Scene::onExit();
-    Director::getInstance().getEventDispatcher().setEnabled(true);
+    Director::getInstance().getEventDispatcher().setTouchesEnabled(true);
 }
 
 void TransitionFade::cleanup() {

@@ -5,8 +5,8 @@
 namespace zv {
 
 // Fades the outgoing scene to a colour, then the incoming one in from it.
-// The outgoing scene keeps running until the fade ends; input is held back
-// meanwhile.
+// The outgoing scene keeps running until the fade ends: touches are held
+// back meanwhile, keys still go to it (a back key can still leave at once).
 class TransitionFade : public Scene {
 public:
     static TransitionFade* create(float seconds, Scene* incoming, Color3B color = Color3B::black());

@@ -120,6 +120,11 @@ void Director::applySceneChanges() {
     if (old) old->release();
 }
 
+Scene* Director::getInputScene() const {
+    if (auto* fade = dynamic_cast<TransitionFade*>(running_); fade && fade->outgoing()) return fade->outgoing();
+    return running_;
+}
+
 void Director::pause() {
     if (paused_) return;
     paused_ = true;

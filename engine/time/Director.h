@@ -49,6 +49,9 @@ public:
     // its nodes, actions and timers. Logged as a "scene" event.
     void replaceScene(Scene* scene);
     [[nodiscard]] Scene* getRunningScene() const { return running_; }
+    // Where input goes: the running scene, or during a fade the scene being
+    // faded out, which still runs.
+    [[nodiscard]] Scene* getInputScene() const;
     // The scene a replacement is waiting with, if any.
     [[nodiscard]] Scene* getNextScene() const { return next_; }
 

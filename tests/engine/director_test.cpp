@@ -46,7 +46,7 @@ TEST_F(DirectorTest, ReplacingTheSceneReleasesItWithItsPendingTimersAndActions) 
     EXPECT_EQ(fired, 0);
 }
 
-TEST_F(DirectorTest, FadeKeepsTheOldSceneRunningHoldsInputAndSwapsAtTheEnd) {
+TEST_F(DirectorTest, FadeKeepsTheOldSceneRunningHoldsTouchesAndSwapsAtTheEnd) {
     gAlive = 0;
     Layer* oldLayer = layer;
     int oldTicks = 0;
@@ -64,12 +64,19 @@ TEST_F(DirectorTest, FadeKeepsTheOldSceneRunningHoldsInputAndSwapsAtTheEnd) {
     EXPECT_EQ(events[0].text("transition"), "fade");
     EXPECT_DOUBLE_EQ(events[0].number("duration"), 1.0);
 
+    int oldKeys = 0;
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](KeyCode) { ++oldKeys; };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, oldLayer);
+
     frames(30);
     EXPECT_TRUE(incoming->isRunning());
     EXPECT_GT(oldTicks, 25);
     Director::getInstance().getEventDispatcher().touchDown(0, view(5, 5));
     Director::getInstance().getEventDispatcher().touchUp(0, view(5, 5));
     EXPECT_EQ(touches, 0);
+    Director::getInstance().getEventDispatcher().keyUp(KeyCode::Back);
+    EXPECT_EQ(oldKeys, 1) << "keys still reach the scene being faded out";
 
     frames(31);
     EXPECT_EQ(Director::getInstance().getRunningScene(), incoming->getParent());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <variant>
 
@@ -66,7 +67,10 @@ TEST(Shell, LaunchSetsTheGlobalsTheViewAndStartsTheTitleScreenWithItsMusic) {
         firstEvents.push_back(r.event.type + ":" + r.event.text("class") + r.event.text("file"));
     }
     ASSERT_FALSE(firstEvents.empty());
-    EXPECT_EQ(firstEvents.front(), "scene:MainScreen");
+    EXPECT_NE(std::find(firstEvents.begin(), firstEvents.end(), "scene:MainScreen"), firstEvents.end());
+    // The title screen's own music is replaced at once by the launch's.
+    EXPECT_LT(std::find(firstEvents.begin(), firstEvents.end(), "music:bg_sound.mp3"),
+              std::find(firstEvents.begin(), firstEvents.end(), "music:bg_sound.wav"));
     EXPECT_EQ(firstEvents.back(), "music:bg_sound.wav");
     EXPECT_TRUE(std::get<bool>(*sim.eventsOfType("music").back().event.find("loop")));
 }

@@ -86,8 +86,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Made for GL from the start, so the GL renderer need not make the window
     // again; without GL the software renderer still draws on a plain one.
-    platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.width, options.height, flags | SDL_WINDOW_OPENGL);
+    // SDL_RENDER_DRIVER=software keeps GL (and Mesa) out of the process
+    // altogether, window surface included, as the leak-checked runs want.
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted && SDL_strcasecmp(wanted, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else
+        platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                             options.width, options.height, flags | SDL_WINDOW_OPENGL);
     if (!platform->window_)
         platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                              options.width, options.height, flags);

@@ -1,0 +1,92 @@
+#include "menus/ExitScreen.h"
+
+#include "app/DemoClass.h"
+#include "app/Globals.h"
+#include "engine/actions/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Sprite.h"
+#include "engine/time/Director.h"
+
+ExitScreen* ExitScreen::create() { return zv::createAutoreleased<ExitScreen>(); }
+
+bool ExitScreen::init() {
+    if (!Layer::init()) return false;
+    CreatePlayArea();
+    zv::EventDispatcher& dispatcher = zv::Director::getInstance().getEventDispatcher();
+    keyListener = zv::EventListenerKeyboard::create();
+    keyListener->onKeyReleased = [this](zv::KeyCode key) { onKeyReleased(key); };
+    dispatcher.addEventListenerWithSceneGraphPriority(keyListener, this);
+    touchListener = zv::EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](zv::Touch* t) { return onTouchBegan(t); };
+    touchListener->onTouchMoved = [this](zv::Touch* t) { onTouchMoved(t); };
+    touchListener->onTouchEnded = [this](zv::Touch* t) { onTouchEnded(t); };
+    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
+    return true;
+}
+
+void ExitScreen::CreatePlayArea() {
+    const zv::Size win = zv::Director::getInstance().getWinSize();
+    dialog = zv::Sprite::create("exit_alert.png");
+    dialog->setName("exitDialog");
+    addChild(dialog);
+    dialog->setPosition(-win.width, win.height / 2);
+    if (isIphone5) dialog->setScale(1.5f);
+
+    // Both buttons sit on the dialog's bottom edge, yes at its right end.
+    const float dialogWidth = dialog->getContentSize().width;
+    yesButton = zv::Sprite::create("exit_yes_btn.png");
+    yesButton->setName("yesButton");
+    dialog->addChild(yesButton);
+    yesButton->setAnchorPoint({0.5f, 0});
+    const float yesWidth = yesButton->getContentSize().width;
+    yesButton->setPosition(dialogWidth - yesWidth / 2, 0);
+
+    noButton = zv::Sprite::create("exit_no_btn.png");
+    noButton->setName("noButton");
+    dialog->addChild(noButton);
+    noButton->setAnchorPoint({0.5f, 0});
+    noButton->setPosition(dialogWidth - (yesWidth + noButton->getContentSize().width / 2), 0);
+
+    dialog->runAction(zv::MoveTo::create(0.3f, {win.width / 2, win.height / 2}));
+}
+
+void ExitScreen::convertTouch(const zv::Touch* touch) {
+    touchPoint = convertToNodeSpace(zv::Director::getInstance().convertToGL(touch->getLocationInView()));
+}
+
+bool ExitScreen::hits(const zv::Sprite* button) const {
+    const zv::Vec2 inDialog = dialog->convertToNodeSpace(convertToWorldSpace(touchPoint));
+    return button->getBoundingBox().containsPoint(inDialog);
+}
+
+void ExitScreen::closeTo(float x) {
+    const float y = zv::Director::getInstance().getWinSize().height / 2;
+    dialog->runAction(zv::Sequence::create(
+        {zv::MoveTo::create(0.3f, {x, y}), zv::CallFunc::create([this] { removeFromParentAndCleanup(true); })}));
+}
+
+bool ExitScreen::onTouchBegan(zv::Touch* touch) {
+    convertTouch(touch);
+    // While the dialog moves, taps go to the screen underneath.
+    if (dialog->getNumberOfRunningActions() > 0) return false;
+    if (hits(yesButton)) {
+        runAction(zv::Sequence::create({zv::DelayTime::create(2), zv::CallFunc::create([] { DemoClass::getInstance(); })}));
+    } else if (hits(noButton)) {
+        closeTo(zv::Director::getInstance().getWinSize().width + 500);
+    }
+    return true;
+}
+
+void ExitScreen::onTouchMoved(zv::Touch* touch) { convertTouch(touch); }
+
+void ExitScreen::onTouchEnded(zv::Touch* touch) {
+    convertTouch(touch);
+    zv::log("%0.2f,%0.2f", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
+}
+
+void ExitScreen::onKeyReleased(zv::KeyCode key) {
+    if (key == zv::KeyCode::Back) closeTo(zv::Director::getInstance().getWinSize().width / 2);
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Globals.h"
+#include "engine/scene/ScrollView.h"
+#include "experiments/Level4.h"
+#include "menus/LevelScene.h"
+#include "menus/MainScreen.h"
+#include "tests/game/GameFixture.h"
+
+using game::filesOf;
+using game::onScreen;
+
+class LevelSceneTest : public ::testing::Test {
+protected:
+    LevelSceneTest() {
+        zv::Director::getInstance().replaceScene(LevelScene::createScene());
+        sim.frames(1);
+    }
+    LevelScene* screen() const { return sim.layerAs<LevelScene>(); }
+    zv::Node* node(const std::string& name) const {
+        zv::Node* n = sim.find(name);
+        EXPECT_NE(n, nullptr) << name;
+        return n;
+    }
+    zv::Vec2 thumbnail(int k) const { return onScreen(node("thumbnail" + std::to_string(k))); }
+    // Drags the row until thumbnail k stands near the middle of the window.
+    void scrollTo(int k) {
+        for (int i = 0; i < 20 && std::abs(thumbnail(k).x - 512) > 1; ++i) {
+            const float step = std::clamp(thumbnail(k).x - 512, -400.0f, 400.0f);
+            sim.drag({900, 384}, {900 - step, 384}, 10);
+        }
+    }
+
+    Simulator sim;
+};
+
+TEST_F(LevelSceneTest, TheRowStartsCentredAndStepsByHalfAWindowAndHalfAThumbnail) {
+    ASSERT_NE(screen(), nullptr);
+    zv::Node* first = node("thumbnail1");
+    EXPECT_FLOAT_EQ(first->getPositionX(), 512);
+    for (int k = 2; k <= 12; ++k) {
+        zv::Node* previous = node("thumbnail" + std::to_string(k - 1));
+        zv::Node* current = node("thumbnail" + std::to_string(k));
+        EXPECT_FLOAT_EQ(current->getPositionX(),
+                        previous->getPositionX() + 512 + current->getContentSize().width / 2);
+    }
+    auto* scroll = dynamic_cast<zv::ScrollView*>(node("scrollView"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FLOAT_EQ(scroll->getViewSize().width, 1024 + 130 + 91);
+    EXPECT_FLOAT_EQ(scroll->getContentSize().width, node("thumbnail12")->getPositionX() + 512);
+    EXPECT_FLOAT_EQ(scroll->getPositionX(), -130);
+    EXPECT_FLOAT_EQ(screen()->getScaleX(), 0.8f);
+    // The background, stretched back, covers 1.04 of its width.
+    EXPECT_FLOAT_EQ(node("background")->getScaleX() * screen()->getScaleX(), 1.04f);
+}
+
+// A lift closer than 5 screen-layer units to the touch-down is a tap; from 5
+// on it was a scroll.
+TEST_F(LevelSceneTest, TapVersusScrollByTheDistanceFromTouchDown) {
+    for (auto [moved, selects] : {std::pair{4.0f, true}, {5.0f, false}}) {
+        zv::Director::getInstance().replaceScene(LevelScene::createScene());
+        sim.frames(1);
+        whichLevel = 7;
+        const zv::Vec2 at = thumbnail(1);
+        // The squeeze draws 1 layer unit 0.8 window units wide.
+        const zv::Vec2 lift = at + zv::Vec2{moved * 0.8f, 0};
+        sim.down(at);
+        sim.frames(1);
+        sim.move(lift);
+        sim.frames(1);
+        sim.up(lift);
+        EXPECT_EQ(whichLevel, selects ? 1 : 7) << moved;
+        EXPECT_EQ(screen()->isTouchOn(), !selects) << moved;
+    }
+}
+
+TEST_F(LevelSceneTest, ThumbnailTwelveAfterScrollingDispatchesOneSecondLater) {
+    scrollTo(12);
+    const game::Mark before = game::mark(sim);
+    sim.tap(thumbnail(12));
+    EXPECT_EQ(whichLevel, 12);
+    EXPECT_EQ(filesOf(game::cuesSince(sim, before)), (std::vector<std::string>{"Button Tap.wav"}));
+    sim.advance(0.95);
+    EXPECT_FALSE(sim.logged("experiment 12 (Level9) is not built yet"));
+    sim.advance(0.05);
+    EXPECT_TRUE(sim.logged("experiment 12 (Level9) is not built yet"));
+    EXPECT_NE(screen(), nullptr) << "an experiment not built yet leaves level select running";
+}
+
+TEST_F(LevelSceneTest, PickingTheTornadoStartsItsSceneAndASecondTapChangesNothing) {
+    scrollTo(9);
+    sim.tap(thumbnail(9));
+    sim.advance(0.5);
+    sim.tap(thumbnail(9));
+    sim.tap(thumbnail(8));
+    EXPECT_EQ(whichLevel, 9);
+    sim.advance(0.5);
+    sim.frames(1);
+    Level4* level = sim.layerAs<Level4>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(sim.find("detailScreen")->describeTexture(), "detail_screen_9.png");
+}
+
+TEST_F(LevelSceneTest, HomeFadesToTheTitleScreenAndOnlyTheBackKeyStillWorks) {
+    whichLevel = 4;
+    LevelScene* leaving = screen();
+    ASSERT_NE(leaving, nullptr);
+    const zv::Vec2 firstThumbnail = thumbnail(1);
+    sim.tap(onScreen(node("homeButton")));
+    const RecordedEvent scene = sim.eventsOfType("scene").back();
+    EXPECT_EQ(scene.event.text("class"), "MainScreen");
+    EXPECT_EQ(scene.event.text("transition"), "fade");
+    EXPECT_FALSE(leaving->isTouchOn());
+    sim.tap(firstThumbnail);
+    EXPECT_EQ(whichLevel, 4);
+    sim.advance(1.1);
+    EXPECT_NE(sim.layerAs<MainScreen>(), nullptr);
+}
+
+TEST_F(LevelSceneTest, BackKeyReturnsToTheTitleScreenAtOnce) {
+    sim.tap(onScreen(node("homeButton")));
+    sim.backKey();
+    const RecordedEvent scene = sim.eventsOfType("scene").back();
+    EXPECT_EQ(scene.event.text("class"), "MainScreen");
+    EXPECT_EQ(scene.event.text("transition"), "none");
+    sim.frames(1);
+    EXPECT_NE(sim.layerAs<MainScreen>(), nullptr);
+}
+
+TEST_F(LevelSceneTest, MovesWriteTheScrollViewPositionToTheLog) {
+    sim.drag({600, 384}, {500, 384}, 2);
+    EXPECT_TRUE(sim.logged("Size == -130.000000"));
+}

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "app/Globals.h"
+#include "app/RandomSource.h"
+#include "menus/LevelScene.h"
+#include "menus/MainScreen.h"
+#include "tests/game/GameFixture.h"
+
+using game::cuesSince;
+using game::filesOf;
+using game::mark;
+using game::onScreen;
+
+class MainScreenTest : public ::testing::Test {
+protected:
+    explicit MainScreenTest(SimulatorOptions options = {}) : sim(options) { sim.frames(1); }
+
+    MainScreen* screen() const { return sim.layerAs<MainScreen>(); }
+    zv::Node* node(const std::string& name) const {
+        zv::Node* n = sim.find(name);
+        EXPECT_NE(n, nullptr) << name;
+        return n;
+    }
+    zv::Vec2 at(const std::string& name) const { return onScreen(node(name)); }
+    std::vector<std::string> hostCalls(game::Mark since) const {
+        std::vector<std::string> out;
+        for (size_t i = since; i < sim.events().size(); ++i)
+            if (sim.events()[i].event.type == "host") out.push_back(sim.events()[i].event.text("method"));
+        return out;
+    }
+    // Holds a bubble still at a layer position.
+    zv::Node* parkBubble(int index, zv::Vec2 layerPoint) {
+        zv::Node* bubble = node("bubble" + std::to_string(index));
+        bubble->stopAllActions();
+        bubble->setPosition(layerPoint);
+        return bubble;
+    }
+    std::string lastSceneClass() const { return sim.eventsOfType("scene").back().event.text("class"); }
+
+    Simulator sim;
+};
+
+TEST_F(MainScreenTest, ABubbleOverAButtonTakesTheTap) {
+    parkBubble(5, node("playButton")->getPosition());
+    const game::Mark before = mark(sim);
+    sim.tap(at("playButton"));
+    EXPECT_EQ(filesOf(cuesSince(sim, before)), (std::vector<std::string>{"bullet.mp3"}));
+    EXPECT_TRUE(screen()->isTouchOn()) << "the play button did nothing";
+}
+
+TEST_F(MainScreenTest, APoppedBubblePopsAgainOnlyOnceBackToFullOpacity) {
+    zv::Node* bubble = parkBubble(1, screen()->bubbleStart(1));
+    const zv::Vec2 place = at("bubble1");
+    game::Mark before = mark(sim);
+    sim.tap(place);
+    EXPECT_EQ(bubble->getOpacity(), 254);
+    sim.advance(0.2);
+    sim.tap(place);
+    sim.advance(1.1);  // 1.35 s after the pop
+    sim.tap(place);
+    EXPECT_EQ(filesOf(cuesSince(sim, before)), (std::vector<std::string>{"bullet.mp3"}));
+    sim.advance(0.1);
+    EXPECT_EQ(bubble->getOpacity(), 255);
+    sim.tap(place);
+    EXPECT_EQ(filesOf(cuesSince(sim, before)), (std::vector<std::string>{"bullet.mp3", "bullet.mp3"}));
+}
+
+class SeededMainScreenTest : public MainScreenTest {
+protected:
+    static SimulatorOptions seeded() {
+        SimulatorOptions options;
+        options.seed = 2026;
+        return options;
+    }
+    SeededMainScreenTest() : MainScreenTest(seeded()) {}
+};
+
+// With the same seed the drift paths can be drawn again in the same order:
+// d1, first target, d2, second target for bubbles 2 to 19.
+TEST_F(SeededMainScreenTest, DriftTargetsAreStartPositionsTwoToNineteen) {
+    struct Path {
+        int d1, first, d2, second;
+    };
+    seedRandomSource(2026);
+    std::vector<Path> paths;
+    for (int i = 2; i < MainScreen::kBubbleCount; ++i) {
+        Path p{};
+        p.d1 = MainScreen::randrange(15, 25);
+        p.first = MainScreen::randrange(2, 19);
+        p.d2 = MainScreen::randrange(15, 25);
+        p.second = MainScreen::randrange(2, 19);
+        paths.push_back(p);
+    }
+    std::map<int, std::vector<std::pair<int, int>>> checks;  // frame -> (bubble, start index)
+    for (int i = 2; i < MainScreen::kBubbleCount; ++i) {
+        const Path& p = paths[static_cast<size_t>(i - 2)];
+        EXPECT_GE(p.first, 2);
+        EXPECT_LE(p.second, 19);
+        checks[p.d1 * 60].push_back({i, p.first});
+        checks[(p.d1 + p.d2) * 60].push_back({i, p.second});
+        checks[(2 * p.d1 + p.d2) * 60].push_back({i, p.first});
+    }
+    int frame = 2;  // the fixture ran frame 1, the drift's first step
+    for (const auto& [due, expected] : checks) {
+        sim.frames(due - frame + 1);
+        frame = due + 1;
+        for (auto [bubble, start] : expected) {
+            const zv::Vec2 got = node("bubble" + std::to_string(bubble))->getPosition();
+            EXPECT_NEAR(got.x, screen()->bubbleStart(start).x, 1e-3) << bubble;
+            EXPECT_NEAR(got.y, screen()->bubbleStart(start).y, 1e-3) << bubble;
+        }
+    }
+}
+
+TEST_F(MainScreenTest, TheFirstTwoBubblesRiseAndRestartEveryFiveSeconds) {
+    // The fixture ran the first frame: 150 more make 2.5 s, 300 make 5 s.
+    sim.frames(149);
+    EXPECT_NEAR(node("bubble1")->getPositionY(), screen()->bubbleStart(1).y + 135, 1e-3);
+    EXPECT_NEAR(node("bubble0")->getPositionX(), screen()->bubbleStart(0).x + 50, 1e-3);
+    sim.frames(150);
+    EXPECT_EQ(node("bubble0")->getPosition(), screen()->bubbleStart(0));
+    EXPECT_EQ(node("bubble0")->getOpacity(), 255);
+}
+
+TEST_F(MainScreenTest, TheFirstPlayShowsTheNoticeForThreeSecondsAndLaterOnesLeaveAfterAQuarterSecond) {
+    ASSERT_FALSE(warningPopup);
+    sim.tap(at("playButton"));
+    EXPECT_TRUE(warningPopup);
+    EXPECT_FALSE(screen()->isTouchOn());
+    EXPECT_FLOAT_EQ(node("noticePanel")->getScaleX(), 1.3f);
+    EXPECT_FLOAT_EQ(node("noticeLabel")->getScaleX(), scaleX);
+    EXPECT_EQ(node("noticeLabel")->describeText(), "Kids don't perform any expirement without adult administration.");
+    sim.advance(2.95);
+    EXPECT_EQ(lastSceneClass(), "MainScreen");
+    sim.advance(0.05);
+    EXPECT_EQ(lastSceneClass(), "LevelScene");
+
+    sim.advance(1.1);
+    sim.backKey();
+    sim.frames(1);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(sim.find("noticePanel"), nullptr) << "shown once per run";
+    sim.tap(at("playButton"));
+    sim.advance(0.25);
+    EXPECT_EQ(lastSceneClass(), "MainScreen");
+    sim.advance(0.05);
+    EXPECT_EQ(lastSceneClass(), "LevelScene");
+}
+
+TEST_F(MainScreenTest, SoundSwitchedOffSurvivesTheTripToLevelSelectAndBack) {
+    game::Mark before = mark(sim);
+    sim.tap(at("musicButton"));
+    EXPECT_FALSE(isMusicRunning);
+    EXPECT_EQ(node("musicButton")->describeTexture(), "music_off_button.png");
+    EXPECT_TRUE(cuesSince(sim, before).empty()) << "switching off plays no click";
+    sim.tap(at("playButton"));
+    sim.advance(4.2);
+    before = mark(sim);
+    sim.backKey();
+    sim.frames(1);
+    EXPECT_EQ(node("musicButton")->describeTexture(), "music_off_button.png");
+    for (size_t i = before; i < sim.events().size(); ++i)
+        EXPECT_NE(sim.events()[i].event.text("op"), "play") << "no music starts";
+
+    sim.tap(at("musicButton"));
+    EXPECT_TRUE(isMusicRunning);
+    EXPECT_EQ(node("musicButton")->describeTexture(), "music_on_button.png");
+}
+
+TEST_F(MainScreenTest, LaterVisitsPlayTheTitleMusicAndTheShareButtonCallsTheHost) {
+    zv::Director::getInstance().replaceScene(MainScreen::createScene());
+    sim.frames(1);
+    const auto music = sim.eventsOfType("music");
+    EXPECT_TRUE(std::any_of(music.begin(), music.end(), [](const RecordedEvent& e) {
+        return e.event.text("op") == "play" && e.event.text("file") == "bg_sound.mp3";
+    }));
+    const game::Mark before = mark(sim);
+    sim.tap(at("shareButton"));
+    EXPECT_EQ(hostCalls(before), (std::vector<std::string>{"ShareControl"}));
+    EXPECT_TRUE(cuesSince(sim, before).empty());
+}
+
+// --- the exit confirmation, opened with the back key ---
+
+TEST_F(MainScreenTest, BackKeyTwiceOpensOneExitDialog) {
+    sim.backKey();
+    sim.backKey();
+    int dialogs = 0;
+    for (zv::Node* child : screen()->getChildren()) dialogs += child->getTag() == MainScreen::kExitTag;
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(MainScreenTest, ATapDuringTheSlideInReachesTheTitleScreen) {
+    sim.backKey();
+    sim.advance(0.1);
+    sim.tap(at("playButton"));
+    EXPECT_FALSE(screen()->isTouchOn()) << "the play button took it";
+}
+
+TEST_F(MainScreenTest, TheShownDialogSwallowsTapsOutsideItsButtons) {
+    sim.backKey();
+    sim.advance(0.4);
+    const game::Mark before = mark(sim);
+    sim.tap(at("playButton"));
+    sim.tap(at("musicButton"));
+    EXPECT_TRUE(screen()->isTouchOn());
+    EXPECT_TRUE(isMusicRunning);
+    EXPECT_TRUE(hostCalls(before).empty());
+}
+
+TEST_F(MainScreenTest, YesCallsTheHostTwoSecondsAfterEachTapAndNoCancelsAPendingYes) {
+    sim.backKey();
+    sim.advance(0.4);
+    game::Mark before = mark(sim);
+    sim.tap(at("yesButton"));
+    sim.advance(1);
+    sim.tap(at("yesButton"));
+    sim.advance(0.95);
+    EXPECT_TRUE(hostCalls(before).empty());
+    sim.advance(0.1);
+    EXPECT_EQ(hostCalls(before), (std::vector<std::string>{"getInstance"}));
+    sim.advance(1);
+    EXPECT_EQ(hostCalls(before), (std::vector<std::string>{"getInstance", "getInstance"}));
+
+    before = mark(sim);
+    sim.tap(at("yesButton"));
+    sim.advance(1);
+    sim.tap(at("noButton"));
+    sim.advance(3);
+    EXPECT_TRUE(hostCalls(before).empty()) << "the app stays open";
+    EXPECT_EQ(screen()->getChildByTag(MainScreen::kExitTag), nullptr);
+}
+
+TEST_F(MainScreenTest, BackKeyClosesTheDialogInPlaceAndDuringTheSlideInLetsItFinishFirst) {
+    for (double wait : {0.5, 0.1}) {
+        sim.backKey();
+        sim.advance(wait);
+        sim.backKey();
+        sim.advance(0.25);
+        zv::Node* dialog = sim.find("exitDialog");
+        ASSERT_NE(dialog, nullptr) << wait;
+        EXPECT_NEAR(onScreen(dialog).x, 512, 1) << "not slid out";
+        sim.advance(0.1);
+        EXPECT_EQ(sim.find("exitDialog"), nullptr) << wait;
+    }
+}
