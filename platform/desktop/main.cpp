@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/AppDelegate.h"
+#include "app/DesktopHost.h"
 #include "app/RandomSource.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -56,6 +57,8 @@ int runWindow(const ProgramOptions& options) {
     zv::Director& director = zv::Director::getInstance();
     director.setPlatform(platform.get());
     zv::AudioEngine::getInstance().setBackend(&platform->audio(), platform->assetRoot());
+    DesktopHost desktopHost;
+    setHost(&desktopHost);
     AppDelegate& app = nativeStart();
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();
@@ -81,6 +84,7 @@ int runWindow(const ProgramOptions& options) {
     }
     zv::Director::destroy();
     zv::AudioEngine::getInstance().reset();
+    setHost(nullptr);
     return 0;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// What the game asks of the program that hosts it: on Android the host
+// activity, on the desktop the window program. Each call is named after the
+// host activity's static Java method it stands for.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Shares the game (the title screen's share button).
+    virtual void shareControl() = 0;
+    // Leaves the game (the exit confirmation's yes button).
+    virtual void getInstance() = 0;
+};
+
+// The host of this process, if any; the caller keeps it alive while it is
+// set. With none, the game's host calls are only reported.
+void setHost(Host* host);
+Host* currentHost();

@@ -1,0 +1,13 @@
+// The native entry of the Android app: the host activity loads libzorvia.so.
+#include <jni.h>
+
+#include "app/AppDelegate.h"
+#include "app/Host.h"
+#include "app/JniHost.h"
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    static JniHost host(vm);
+    setHost(&host);
+    nativeStart();
+    return JNI_VERSION_1_6;
+}
