@@ -95,3 +95,77 @@ def write(out_dir, name, text):
 def f2(v):
     """A number written short."""
     return f"{v:.2f}".rstrip("0").rstrip(".")
+
+
+# ---- text in the game's face ------------------------------------------------
+# rsvg-convert places text-anchor="middle" text wrongly inside a group that is
+# scaled more in x than in y (as everything drawn for the squeezed screens is),
+# so centred text is started at half its width to the left instead, the width
+# summed from the face's own advance widths.
+
+_FACE_FILE = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
+_metrics = None
+
+
+def _face_metrics():
+    """(units per em, advance of each glyph, glyph of each character) of the bold face."""
+    global _metrics
+    if _metrics is None:
+        import shutil
+        import struct
+        import subprocess
+        path = _FACE_FILE
+        if shutil.which("fc-match"):
+            found = subprocess.run(["fc-match", "-f", "%{file}", f"{FACE}:bold"],
+                                   capture_output=True, text=True).stdout.strip()
+            path = found or path
+        with open(path, "rb") as f:
+            d = f.read()
+        u16 = lambda at: struct.unpack(">H", d[at:at + 2])[0]
+        tables = {}
+        for i in range(u16(4)):
+            tag, _, off, _ = struct.unpack(">4sIII", d[12 + 16 * i:28 + 16 * i])
+            tables[tag.decode("latin-1")] = off
+        upem = u16(tables["head"] + 18)
+        advances = [u16(tables["hmtx"] + 4 * i) for i in range(u16(tables["hhea"] + 34))]
+        cmap, base = {}, tables["cmap"]
+        for i in range(u16(base + 2)):
+            platform, _, off = struct.unpack(">HHI", d[base + 4 + 8 * i:base + 12 + 8 * i])
+            sub = base + off
+            if u16(sub) != 4 or platform not in (0, 3):
+                continue
+            seg = u16(sub + 6) // 2
+            ends, starts = sub + 14, sub + 16 + 2 * seg
+            deltas, ranges = starts + 2 * seg, starts + 4 * seg
+            for s in range(seg):
+                delta = struct.unpack(">h", d[deltas + 2 * s:deltas + 2 * s + 2])[0]
+                rng = u16(ranges + 2 * s)
+                for c in range(u16(starts + 2 * s), u16(ends + 2 * s) + 1):
+                    if c == 0xFFFF:
+                        continue
+                    if rng == 0:
+                        g = (c + delta) & 0xFFFF
+                    else:
+                        g = u16(ranges + 2 * s + rng + 2 * (c - u16(starts + 2 * s)))
+                        g = (g + delta) & 0xFFFF if g else 0
+                    cmap[c] = g
+            break
+        _metrics = (upem, advances, cmap)
+    return _metrics
+
+
+def text_width(text, size, spacing=0.0):
+    """Advance width of text in the game's face (bold) at size px, with letter-spacing."""
+    upem, advances, cmap = _face_metrics()
+    units = sum(advances[min(cmap.get(ord(c), 0), len(advances) - 1)] for c in text)
+    return units * size / upem + spacing * max(0, len(text) - 1)
+
+
+def centred_text(x, y, text, size, attrs="", spacing=0.0, body=None):
+    """A <text> in the game's face centred on x (see above); body replaces the
+    plain text, e.g. with coloured <tspan>s."""
+    from xml.sax.saxutils import escape
+    left = x - text_width(text, size, spacing) / 2
+    ls = f' letter-spacing="{spacing:g}"' if spacing else ""
+    return (f'<text x="{left:.2f}" y="{y:g}" font-family="{FACE}" font-weight="bold" font-size="{size:g}"{ls} '
+            f'{attrs}>{body if body is not None else escape(text)}</text>')
