@@ -17,6 +17,13 @@ inline zv::Vec2 onScreen(const zv::Node* node) {
     return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
+// The middle of a node's image on the window: a safe place to tap whatever
+// its anchor point.
+inline zv::Vec2 centreOf(const zv::Node* node) {
+    const zv::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
 // A layer point (as the layout tables give them) on the window.
 inline zv::Vec2 onScreen(const zv::Layer* layer, zv::Vec2 layerPoint) { return layer->convertToWorldSpace(layerPoint); }
 

@@ -204,9 +204,11 @@ TEST_F(MainScreenTest, TheShownDialogSwallowsTapsOutsideItsButtons) {
     sim.backKey();
     sim.advance(0.4);
     const game::Mark before = mark(sim);
-    sim.tap(at("playButton"));
+    // The title above the dialog and the music button beside its buttons.
+    sim.tap(at("title"));
     sim.tap(at("musicButton"));
     EXPECT_TRUE(screen()->isTouchOn());
+    EXPECT_NE(sim.find("exitDialog"), nullptr);
     EXPECT_TRUE(isMusicRunning);
     EXPECT_TRUE(hostCalls(before).empty());
 }
@@ -215,9 +217,9 @@ TEST_F(MainScreenTest, YesCallsTheHostTwoSecondsAfterEachTapAndNoCancelsAPending
     sim.backKey();
     sim.advance(0.4);
     game::Mark before = mark(sim);
-    sim.tap(at("yesButton"));
+    sim.tap(game::centreOf(node("yesButton")));
     sim.advance(1);
-    sim.tap(at("yesButton"));
+    sim.tap(game::centreOf(node("yesButton")));
     sim.advance(0.95);
     EXPECT_TRUE(hostCalls(before).empty());
     sim.advance(0.1);
@@ -226,24 +228,38 @@ TEST_F(MainScreenTest, YesCallsTheHostTwoSecondsAfterEachTapAndNoCancelsAPending
     EXPECT_EQ(hostCalls(before), (std::vector<std::string>{"getInstance", "getInstance"}));
 
     before = mark(sim);
-    sim.tap(at("yesButton"));
+    sim.tap(game::centreOf(node("yesButton")));
     sim.advance(1);
-    sim.tap(at("noButton"));
+    sim.tap(game::centreOf(node("noButton")));
     sim.advance(3);
     EXPECT_TRUE(hostCalls(before).empty()) << "the app stays open";
     EXPECT_EQ(screen()->getChildByTag(MainScreen::kExitTag), nullptr);
 }
 
-TEST_F(MainScreenTest, BackKeyClosesTheDialogInPlaceAndDuringTheSlideInLetsItFinishFirst) {
-    for (double wait : {0.5, 0.1}) {
-        sim.backKey();
-        sim.advance(wait);
-        sim.backKey();
-        sim.advance(0.25);
-        zv::Node* dialog = sim.find("exitDialog");
-        ASSERT_NE(dialog, nullptr) << wait;
-        EXPECT_NEAR(onScreen(dialog).x, 512, 1) << "not slid out";
-        sim.advance(0.1);
-        EXPECT_EQ(sim.find("exitDialog"), nullptr) << wait;
+TEST_F(MainScreenTest, BackKeyClosesTheDialogInPlaceAfterAThirdOfASecond) {
+    sim.backKey();
+    sim.advance(0.5);
+    sim.backKey();
+    sim.advance(0.25);
+    zv::Node* dialog = sim.find("exitDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NEAR(onScreen(dialog).x, 512, 1e-3) << "not slid out";
+    sim.advance(0.1);
+    EXPECT_EQ(sim.find("exitDialog"), nullptr);
+}
+
+TEST_F(MainScreenTest, BackKeyDuringTheSlideInLetsTheDialogArriveThenCloses) {
+    sim.backKey();
+    sim.advance(0.1);
+    sim.backKey();
+    float furthest = -10000;
+    for (int frame = 0; frame < 17; ++frame) {
+        sim.frames(1);
+        ASSERT_NE(sim.find("exitDialog"), nullptr) << frame;
+        furthest = std::max(furthest, onScreen(sim.find("exitDialog")).x);
     }
+    EXPECT_LE(furthest, 512.001f) << "it never passes the middle";
+    sim.advance(0.05);
+    EXPECT_EQ(sim.find("exitDialog"), nullptr);
+    EXPECT_EQ(screen()->getChildByTag(MainScreen::kExitTag), nullptr);
 }
