@@ -55,17 +55,8 @@ bool ExperimentScene::init() {
     addChild(successBurst, 1000);
     successBurst->stopSystem();
 
-    zv::EventDispatcher& dispatcher = zv::Director::getInstance().getEventDispatcher();
-    keyListener = zv::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](zv::KeyCode key) { onKeyReleased(key); };
-    dispatcher.addEventListenerWithSceneGraphPriority(keyListener, this);
-
-    touchListener = zv::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](zv::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](zv::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](zv::Touch* t) { onTouchEnded(t); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
+    keyListener = listenForKeys();
+    touchListener = listenForTouches(false);
     // The detail screen holds input back until play starts.
     touchListener->setEnabled(false);
 
@@ -139,10 +130,7 @@ void ExperimentScene::burstAt(const zv::Node* node) {
     successBurst->resetSystem();
 }
 
-void ExperimentScene::convertTouch(const zv::Touch* touch) {
-    const zv::Vec2 gl = zv::Director::getInstance().convertToGL(touch->getLocationInView());
-    touchPoint = convertToNodeSpace(gl);
-}
+void ExperimentScene::convertTouch(const zv::Touch* touch) { touchPoint = convertTouchToNodeSpace(touch); }
 
 bool ExperimentScene::onTouchBegan(zv::Touch* touch) {
     convertTouch(touch);

@@ -14,16 +14,8 @@ ExitScreen* ExitScreen::create() { return zv::createAutoreleased<ExitScreen>(); 
 bool ExitScreen::init() {
     if (!Layer::init()) return false;
     CreatePlayArea();
-    zv::EventDispatcher& dispatcher = zv::Director::getInstance().getEventDispatcher();
-    keyListener = zv::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](zv::KeyCode key) { onKeyReleased(key); };
-    dispatcher.addEventListenerWithSceneGraphPriority(keyListener, this);
-    touchListener = zv::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](zv::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](zv::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](zv::Touch* t) { onTouchEnded(t); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
+    keyListener = listenForKeys();
+    touchListener = listenForTouches(true);
     return true;
 }
 
@@ -54,7 +46,7 @@ void ExitScreen::CreatePlayArea() {
 }
 
 void ExitScreen::convertTouch(const zv::Touch* touch) {
-    touchPoint = convertToNodeSpace(zv::Director::getInstance().convertToGL(touch->getLocationInView()));
+    touchPoint = convertTouchToNodeSpace(touch);
 }
 
 bool ExitScreen::hits(const zv::Sprite* button) const {

@@ -66,16 +66,8 @@ bool LevelScene::init() {
     scrollView->setContainer(thumbnailLayer);
     thumbnailLayer->setScale(1, 1);
 
-    zv::EventDispatcher& dispatcher = zv::Director::getInstance().getEventDispatcher();
-    keyListener = zv::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](zv::KeyCode key) { onKeyReleased(key); };
-    dispatcher.addEventListenerWithSceneGraphPriority(keyListener, this);
-    touchListener = zv::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](zv::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](zv::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](zv::Touch* t) { onTouchEnded(t); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
+    keyListener = listenForKeys();
+    touchListener = listenForTouches(false);
 
     if (isIphone5) {
         setScaleX(0.8f);
@@ -91,7 +83,7 @@ void LevelScene::playLvl() { startExperiment(whichLevel); }
 bool LevelScene::isTouchOn() const { return touchListener && touchListener->isEnabled(); }
 
 void LevelScene::convertTouch(const zv::Touch* touch) {
-    currentPoint = convertToNodeSpace(zv::Director::getInstance().convertToGL(touch->getLocationInView()));
+    currentPoint = convertTouchToNodeSpace(touch);
 }
 
 bool LevelScene::onTouchBegan(zv::Touch* touch) {

@@ -122,16 +122,8 @@ bool MainScreen::init() {
     const zv::Size share = shareButton->getContentSize();
     shareButton->setPosition(share.width / 2 - static_cast<float>(I5_Change), win.height - share.height / 2);
 
-    zv::EventDispatcher& dispatcher = zv::Director::getInstance().getEventDispatcher();
-    keyListener = zv::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](zv::KeyCode key) { onKeyReleased(key); };
-    dispatcher.addEventListenerWithSceneGraphPriority(keyListener, this);
-    touchListener = zv::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](zv::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](zv::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](zv::Touch* t) { onTouchEnded(t); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener, this);
+    keyListener = listenForKeys();
+    touchListener = listenForTouches(false);
 
     if (isIphone5) {
         setScaleX(0.8f);
@@ -189,7 +181,7 @@ void MainScreen::buildNotice() {
 }
 
 void MainScreen::convertTouch(const zv::Touch* touch) {
-    touchPoint = convertToNodeSpace(zv::Director::getInstance().convertToGL(touch->getLocationInView()));
+    touchPoint = convertTouchToNodeSpace(touch);
 }
 
 void MainScreen::press(zv::Node* button, float sx, float sy) {

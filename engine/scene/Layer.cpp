@@ -1,5 +1,7 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/time/Director.h"
 
 namespace zv {
@@ -16,6 +18,23 @@ Layer* Layer::create() { return createAutoreleased<Layer>(); }
 bool Layer::init() {
     fillWindow(*this);
     return true;
+}
+
+EventListenerKeyboard* Layer::listenForKeys() {
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    return listener;
+}
+
+EventListenerTouchOneByOne* Layer::listenForTouches(bool swallow) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    return listener;
 }
 
 Scene* Scene::create() { return createAutoreleased<Scene>(); }

@@ -5,6 +5,8 @@
 
 namespace zv {
 
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
 class Touch;
 
 // A full-window node: its corner sits at its position, it scales and turns
@@ -19,6 +21,13 @@ public:
     virtual void onTouchMoved(Touch* /*touch*/) {}
     virtual void onTouchEnded(Touch* /*touch*/) {}
     virtual void onKeyReleased(KeyCode /*key*/) {}
+
+protected:
+    // Key releases to onKeyReleased, at this layer's scene-graph priority.
+    EventListenerKeyboard* listenForKeys();
+    // One touch at a time to the three touch handlers, at this layer's
+    // scene-graph priority.
+    EventListenerTouchOneByOne* listenForTouches(bool swallow);
 };
 
 class Scene : public Node {
