@@ -53,7 +53,11 @@ unsigned SdlAudio::nextId() {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    // The file is closed here rather than by the mixer: SDL_mixer 2.6 loses
+    // it when the file is too short to be a sound.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* loaded = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
     chunks_.emplace(path, loaded);
     return loaded;
 }

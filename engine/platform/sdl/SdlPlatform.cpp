@@ -30,22 +30,30 @@ std::unique_ptr<SdlPlatform> failed(const char* what) {
 
 KeyCode keyFor(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
-    if (sym >= SDLK_0 && sym <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Num0) + (sym - SDLK_0));
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Num0) + (sym - SDLK_0));
     switch (sym) {
         // Escape and Backspace stand in for the device back key.
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: return KeyCode::Back;
-        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Enter;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -84,19 +92,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Made for GL from the start, so the GL renderer need not make the window
-    // again; without GL the software renderer still draws on a plain one.
-    // SDL_RENDER_DRIVER=software keeps GL (and Mesa) out of the process
-    // altogether, window surface included, as the leak-checked runs want.
+    auto openWindow = [&](Uint32 extra) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags | extra);
+    };
+    // A window made for GL from the start spares the GL renderer making it
+    // again. SDL_RENDER_DRIVER=software keeps GL, and with it Mesa, out of
+    // the process altogether (the window surface included), as leak-checked
+    // runs want. A plain window is also what is left when GL windows fail.
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (wanted && SDL_strcasecmp(wanted, "software") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else
-        platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             options.width, options.height, flags | SDL_WINDOW_OPENGL);
-    if (!platform->window_)
-        platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             options.width, options.height, flags);
+        platform->window_ = openWindow(SDL_WINDOW_OPENGL);
+    if (!platform->window_) platform->window_ = openWindow(0);
     if (!platform->window_) return failed("SDL_CreateWindow");
 
     platform->renderer_ = SdlRenderer::create(platform->window_);
@@ -165,9 +174,13 @@ void SdlPlatform::setBackground(bool background, std::vector<InputEvent>& out) {
 void SdlPlatform::onWindowEvent(int event, std::vector<InputEvent>& out) {
     switch (event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: setBackground(true, out); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            setBackground(true, out);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: setBackground(false, out); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            setBackground(false, out);
+            break;
         // SIZE_CHANGED comes for every change of size, RESIZED only for some:
         // listening to the first alone reports each change once.
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -179,7 +192,8 @@ void SdlPlatform::onWindowEvent(int event, std::vector<InputEvent>& out) {
             resized.height = static_cast<int>(size.height);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -189,7 +203,9 @@ void SdlPlatform::pollEvents(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: add(out, InputEvent::Type::Quit); break;
+            case SDL_QUIT:
+                add(out, InputEvent::Type::Quit);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT || touching_) break;
                 touching_ = true;
@@ -216,10 +232,17 @@ void SdlPlatform::pollEvents(std::vector<InputEvent>& out) {
                 add(out, e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp).key = key;
                 break;
             }
-            case SDL_WINDOWEVENT: onWindowEvent(e.window.event, out); break;
-            case SDL_APP_DIDENTERBACKGROUND: setBackground(true, out); break;
-            case SDL_APP_DIDENTERFOREGROUND: setBackground(false, out); break;
-            default: break;
+            case SDL_WINDOWEVENT:
+                onWindowEvent(e.window.event, out);
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                setBackground(true, out);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                setBackground(false, out);
+                break;
+            default:
+                break;
         }
     }
 }

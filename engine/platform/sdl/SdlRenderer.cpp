@@ -33,16 +33,21 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window) {
     for (const char* name : {"opengl", "opengles2", "software"})
         if (!renderer) renderer = openRenderer(window, name);
     if (!renderer) return nullptr;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer));
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool offscreen = video && std::strcmp(video, "offscreen") == 0;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, !software && !offscreen));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepFrame) : renderer_(renderer), keepFrame_(keepFrame) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    output_ = outputSize();
+    fitFrame();
 }
 
 SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
+    if (frame_) SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -61,8 +66,25 @@ void SdlRenderer::setDesignSize(Size design) {
     if (design.width > 0 && design.height > 0) design_ = design;
 }
 
+void SdlRenderer::fitFrame() {
+    const Size size = outputSize();
+    if (size == output_ && (frame_ || !keepFrame_)) return;
+    output_ = size;
+    if (!keepFrame_) return;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               static_cast<int>(size.width), static_cast<int>(size.height));
+    // Copied to the window as it is, not blended over what was there. A
+    // driver that cannot draw into textures draws to the window instead.
+    if (frame_)
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    else
+        keepFrame_ = false;
+}
+
 void SdlRenderer::beginFrame() {
-    output_ = outputSize();
+    fitFrame();
+    SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
@@ -89,9 +111,8 @@ void SdlRenderer::drawQuads(const ImageData* image, const Vertex* vertices, size
     vertices_.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const Vertex& in = vertices[i];
-        vertices_[i] = SDL_Vertex{{in.x * sx, (design_.height - in.y) * sy},
-                                  {in.color.r, in.color.g, in.color.b, in.color.a},
-                                  {in.u, in.v}};
+        vertices_[i] = SDL_Vertex{
+            {in.x * sx, (design_.height - in.y) * sy}, {in.color.r, in.color.g, in.color.b, in.color.a}, {in.u, in.v}};
     }
     growIndices(quadCount);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(count), indices_.data(),
@@ -99,21 +120,26 @@ void SdlRenderer::drawQuads(const ImageData* image, const Vertex* vertices, size
 }
 
 void SdlRenderer::endFrame() {
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     ++framesShown_;
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
     if (framesShown_ == 0) return false;
-    // The offscreen driver draws into a buffer that presenting leaves as it
-    // is, as do the software renderer and GLX on Xvfb: what is read back here
-    // is the frame last shown.
-    const Size size = outputSize();
-    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    const int w = static_cast<int>(output_.width), h = static_cast<int>(output_.height);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) return false;
-    const bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-                       IMG_SavePNG(shot, path.c_str()) == 0;
+    // Without a frame texture this reads the window's buffer, which
+    // presenting left as it was drawn.
+    SDL_SetRenderTarget(renderer_, frame_);
+    const bool saved =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_FreeSurface(shot);
     return saved;
 }

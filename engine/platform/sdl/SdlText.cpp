@@ -59,8 +59,7 @@ void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y, unsigned opacit
     }
 }
 
-void drawLines(SDL_Surface* canvas, TTF_Font* font, const std::vector<TextLine>& lines, Color3B color, int dx,
-               int dy) {
+void drawLines(SDL_Surface* canvas, TTF_Font* font, const std::vector<TextLine>& lines, Color3B color, int dx, int dy) {
     for (const TextLine& line : lines) {
         if (line.text.empty()) continue;
         Surface text(TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{color.r, color.g, color.b, 255}));

@@ -1,0 +1,206 @@
+// The desktop backend, offscreen: window, drawing and screenshots, images,
+// text and sound (through SDL's dummy audio driver).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir_ = fs::temp_directory_path() / ("zorvia_sdl_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    [[nodiscard]] std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static zv::SdlOptions offscreen(int width = 1024, int height = 768) {
+        zv::SdlOptions options;
+        options.width = width;
+        options.height = height;
+        options.offscreen = true;
+        return options;
+    }
+
+    // A quarter second of a 440 Hz sawtooth, 16-bit mono.
+    void writeTone(const std::string& file) const {
+        const uint32_t rate = 44100, samples = rate / 4;
+        std::vector<int16_t> data(samples);
+        for (uint32_t i = 0; i < samples; ++i)
+            data[i] = static_cast<int16_t>((i * 440 * 2 * 16000 / rate) % 32000 - 16000);
+        std::ofstream out(file, std::ios::binary);
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + samples * 2);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        out.write("data", 4);
+        u32(samples * 2);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(samples * 2));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SdlPlatformTest, OpensOffscreenWithTheAskedSize) {
+    auto platform = zv::SdlPlatform::create(offscreen(800, 600));
+    ASSERT_TRUE(platform);
+    EXPECT_EQ(platform->videoDriver(), "offscreen");
+    EXPECT_FALSE(platform->renderDriver().empty());
+    EXPECT_EQ(platform->window().pixelSize(), (zv::Size{800, 600}));
+    EXPECT_TRUE(platform->renderer().active());
+}
+
+TEST_F(SdlPlatformTest, OnlyOneAtATime) {
+    auto first = zv::SdlPlatform::create(offscreen());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(zv::SdlPlatform::create(offscreen()));
+    first.reset();
+    EXPECT_TRUE(zv::SdlPlatform::create(offscreen()));
+}
+
+TEST_F(SdlPlatformTest, ScreenshotOfTheLastFrameAtWindowSize) {
+    auto platform = zv::SdlPlatform::create(offscreen(640, 320));
+    ASSERT_TRUE(platform);
+    zv::Renderer& renderer = platform->renderer();
+    EXPECT_FALSE(renderer.saveScreenshot(path("none.png")));
+    renderer.setDesignSize({1024, 768});
+    renderer.beginFrame();
+    const zv::Vertex quad[4] = {{0, 0, 0, 0, {255, 0, 0, 255}},
+                                {512, 0, 0, 0, {255, 0, 0, 255}},
+                                {0, 384, 0, 0, {255, 0, 0, 255}},
+                                {512, 384, 0, 0, {255, 0, 0, 255}}};
+    renderer.drawQuads(nullptr, quad, 1);
+    renderer.endFrame();
+    ASSERT_TRUE(renderer.saveScreenshot(path("shot.png")));
+    std::optional<zv::ImageData> size = zv::readPngSize(path("shot.png"));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 640);
+    EXPECT_EQ(size->height, 320);
+    EXPECT_FALSE(renderer.saveScreenshot(path("no/such/folder/shot.png")));
+}
+
+TEST_F(SdlPlatformTest, ImagesLoadAndMissingOrBrokenOnesAreEmpty) {
+    auto platform = zv::SdlPlatform::create(offscreen(96, 64));
+    ASSERT_TRUE(platform);
+    zv::Renderer& renderer = platform->renderer();
+    renderer.beginFrame();
+    renderer.endFrame();
+    ASSERT_TRUE(renderer.saveScreenshot(path("image.png")));
+    std::ofstream(path("broken.png")) << "not an image";
+
+    zv::ImageLoader& images = platform->images();
+    std::optional<zv::ImageData> image = images.load(path("image.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 96);
+    EXPECT_EQ(image->height, 64);
+    EXPECT_NE(image->handle, nullptr);
+    EXPECT_FALSE(images.load(path("missing.png")));
+    EXPECT_FALSE(images.load(path("broken.png")));
+
+    images.free(*image);
+    EXPECT_EQ(image->handle, nullptr);
+    images.free(*image);
+}
+
+TEST_F(SdlPlatformTest, TextMeasuresAndRendersIntoTheBox) {
+    auto platform = zv::SdlPlatform::create(offscreen());
+    ASSERT_TRUE(platform);
+    zv::TextRenderer& text = platform->text();
+    zv::TextStyle style;
+    style.fontSize = 32;
+    const float shortWidth = text.measure(style, "Zor");
+    const float longWidth = text.measure(style, "Zorvia Zorvia");
+    EXPECT_GT(shortWidth, 0);
+    EXPECT_GT(longWidth, 3 * shortWidth);
+    EXPECT_EQ(text.measure(style, ""), 0);
+    EXPECT_GE(text.lineHeight(style), 32);
+
+    style.outline = true;
+    style.outlineSize = 2;
+    style.shadow = true;
+    style.shadowOffset = {3, -3};
+    style.shadowOpacity = 128;
+    style.shadowBlur = 1;
+    zv::ImageData image;
+    ASSERT_TRUE(text.render(style, {{"Zorvia", 0, 0}, {"ÄÖü", 0, 40}}, {200.5f, 80}, image));
+    EXPECT_EQ(image.width, 201);
+    EXPECT_EQ(image.height, 80);
+    EXPECT_NE(image.handle, nullptr);
+    text.free(image);
+    EXPECT_EQ(image.handle, nullptr);
+
+    zv::ImageData empty;
+    EXPECT_TRUE(text.render(style, {}, {0, 0}, empty));
+    EXPECT_EQ(empty.handle, nullptr);
+
+    style.fontFile = path("no-such-font.ttf");
+    zv::ImageData none;
+    EXPECT_FALSE(text.render(style, {{"x", 0, 0}}, {10, 10}, none));
+}
+
+TEST_F(SdlPlatformTest, EffectsAndMusicPlayOnTheDummyDevice) {
+    writeTone(path("tone.wav"));
+    std::ofstream(path("broken.wav")) << "not a sound";
+    auto platform = zv::SdlPlatform::create(offscreen());
+    ASSERT_TRUE(platform);
+    EXPECT_TRUE(platform->audible());
+    zv::AudioBackend& audio = platform->audio();
+    // More effects at once than the mixer starts with channels for.
+    unsigned last = 0;
+    for (int i = 0; i < 40; ++i) {
+        const unsigned id = audio.playEffect(path("tone.wav"), true, 1, i % 2 ? -1.0f : 1.0f, 0.5f);
+        EXPECT_NE(id, 0u);
+        EXPECT_NE(id, last);
+        last = id;
+    }
+    EXPECT_EQ(audio.playEffect(path("broken.wav"), false, 1, 0, 1), 0u);
+    EXPECT_EQ(audio.playEffect(path("missing.wav"), false, 1, 0, 1), 0u);
+    audio.setEffectsVolume(0);
+    audio.stopAllEffects();
+
+    EXPECT_TRUE(audio.playMusic(path("tone.wav"), true));
+    audio.setMusicVolume(0);
+    audio.pauseMusic();
+    audio.resumeMusic();
+    EXPECT_FALSE(audio.playMusic(path("missing.wav"), true));
+    audio.stopMusic();
+}
+
+TEST_F(SdlPlatformTest, WithoutSoundFilesAreStillChecked) {
+    writeTone(path("tone.wav"));
+    std::ofstream(path("broken.wav")) << "not a sound";
+    zv::SdlOptions options = offscreen();
+    options.mute = true;
+    auto platform = zv::SdlPlatform::create(options);
+    ASSERT_TRUE(platform);
+    EXPECT_FALSE(platform->audible());
+    zv::AudioBackend& audio = platform->audio();
+    EXPECT_NE(audio.playEffect(path("tone.wav"), false, 1, 0, 1), 0u);
+    EXPECT_EQ(audio.playEffect(path("broken.wav"), false, 1, 0, 1), 0u);
+    EXPECT_TRUE(audio.playMusic(path("tone.wav"), true));
+    EXPECT_FALSE(audio.playMusic(path("broken.wav"), true));
+}
+
+}  // namespace
