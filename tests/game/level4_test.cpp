@@ -219,4 +219,10 @@ TEST_F(Level4Test, BackKeyLeavesForLevelSelectAtOnceAndSilentlyEvenWhilePaused) 
     const auto scenes = sim.eventsOfType("scene");
     EXPECT_EQ(scenes.back().event.text("class"), "LevelScene");
     EXPECT_EQ(scenes.back().event.text("transition"), "none");
+
+    // Level select's one-second timer runs: picking the first experiment
+    // dispatches it.
+    sim.tap(onScreen(sim.find("thumbnail1")));
+    sim.advance(1);
+    EXPECT_TRUE(sim.logged("experiment 1 (Level10) is not built yet"));
 }
