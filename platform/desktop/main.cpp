@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "tools/replay/EventLog.h"
 #include "tools/replay/Options.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/Simulator.h"
@@ -51,8 +52,15 @@ int runWindow(const ProgramOptions& options) {
     sdl.height = options.height;
     sdl.fullscreen = options.fullscreen;
     sdl.mute = options.mute;
+    EventLogFile logFile(options.log);
+    if (logFile.failed()) {
+        std::cerr << "zorvia: cannot write log " << options.log << "\n";
+        return 1;
+    }
     std::unique_ptr<zv::SdlPlatform> platform = zv::SdlPlatform::create(sdl);
     if (!platform) return 1;
+    LiveEventLog liveLog(logFile);
+    if (!options.log.empty()) zv::setEventSink(&liveLog);
 
     zv::Director& director = zv::Director::getInstance();
     director.setPlatform(platform.get());
@@ -85,6 +93,7 @@ int runWindow(const ProgramOptions& options) {
     zv::Director::destroy();
     zv::AudioEngine::getInstance().reset();
     setHost(nullptr);
+    zv::setEventSink(nullptr);
     return 0;
 }
 

@@ -61,7 +61,9 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRejectsTheRest) {
         {{"--window", "800x600x2"}, false, "--window takes WIDTHxHEIGHT"},
         {{"--seed", "-3"}, false, "--seed takes a whole number"},
         {{"--headless"}, false, "--headless needs --script FILE"},
-        {{"--script", "s.replay"}, false, "--script and --log go with --headless"},
+        {{"--script", "s.replay"}, false, "--script goes with --headless"},
+        {{"--log", "session.jsonl", "--experiment", "9"}, true, ""},
+        {{"--experiment", "13"}, false, "--experiment takes an experiment number from 1 to 12"},
         {{"--colour"}, false, "unknown option '--colour'"},
         {{"--log"}, false, "--log needs a value"},
     };

@@ -87,8 +87,8 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
         error = "--headless needs --script FILE";
         return false;
     }
-    if (!out.headless && (!out.script.empty() || !out.log.empty())) {
-        error = "--script and --log go with --headless";
+    if (!out.headless && !out.script.empty()) {
+        error = "--script goes with --headless";
         return false;
     }
     return true;

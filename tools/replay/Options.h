@@ -20,7 +20,7 @@ struct ProgramOptions {
 };
 
 inline constexpr const char* kUsage =
-    "usage: zorvia [--window WxH] [--fullscreen] [--mute] [--experiment N]\n"
+    "usage: zorvia [--window WxH] [--fullscreen] [--mute] [--experiment N] [--log FILE]\n"
     "       zorvia --headless --script FILE [--log FILE] [--window WxH] [--seed N] [--experiment N]\n";
 
 // False with `error` set when an option is unknown or malformed.

@@ -7,36 +7,25 @@
 #include <sstream>
 
 #include "engine/scene/Layer.h"
+#include "tools/replay/EventLog.h"
 #include "tools/replay/Json.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
 
 namespace {
 
+// Writes the events the simulator recorded since the last flush.
 class LogWriter {
 public:
-    explicit LogWriter(const std::string& path) {
-        if (path == "-") {
-            out_ = &std::cout;
-        } else if (!path.empty()) {
-            file_.open(path, std::ios::binary | std::ios::trunc);
-            if (file_) out_ = &file_;
-        }
-        failed_ = !path.empty() && !out_;
-    }
-    [[nodiscard]] bool failed() const { return failed_; }
+    explicit LogWriter(const std::string& path) : file_(path) {}
+    [[nodiscard]] bool failed() const { return file_.failed(); }
     void flush(const Simulator& sim) {
-        const auto& events = sim.events();
-        for (; written_ < events.size(); ++written_)
-            if (out_) *out_ << eventLogLine(events[written_]) << '\n';
-        if (out_) out_->flush();
+        for (const auto& events = sim.events(); written_ < events.size(); ++written_) file_.write(events[written_]);
     }
 
 private:
-    std::ofstream file_;
-    std::ostream* out_ = nullptr;
+    EventLogFile file_;
     size_t written_ = 0;
-    bool failed_ = false;
 };
 
 bool writeFile(const std::string& path, const std::string& content) {

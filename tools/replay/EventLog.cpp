@@ -1,0 +1,28 @@
+#include "tools/replay/EventLog.h"
+
+#include <iostream>
+
+#include "engine/time/Director.h"
+#include "tools/replay/Json.h"
+
+EventLogFile::EventLogFile(const std::string& path) {
+    if (path == "-") {
+        out_ = &std::cout;
+    } else if (!path.empty()) {
+        file_.open(path, std::ios::binary | std::ios::trunc);
+        if (file_) out_ = &file_;
+    }
+    failed_ = !path.empty() && !out_;
+}
+
+void EventLogFile::write(const RecordedEvent& event) {
+    if (!out_) return;
+    *out_ << eventLogLine(event) << '\n';
+    out_->flush();
+}
+
+void LiveEventLog::onEvent(const zv::Event& event) {
+    const zv::Director& director = zv::Director::getInstance();
+    const unsigned long long frame = director.getTotalFrames();
+    file_.write({static_cast<double>(frame) * director.getAnimationInterval(), frame, event});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Events.h"
+#include "tools/replay/Simulator.h"
+
+// The event log as JSON lines, in a file or ("-") on standard output.
+class EventLogFile {
+public:
+    explicit EventLogFile(const std::string& path);
+    // The file could not be opened for writing.
+    [[nodiscard]] bool failed() const { return failed_; }
+    void write(const RecordedEvent& event);
+
+private:
+    std::ofstream file_;
+    std::ostream* out_ = nullptr;
+    bool failed_ = false;
+};
+
+// Writes what the engine reports as it happens, stamped with the director's
+// frame count: the event log of a session in the desktop window.
+class LiveEventLog : public zv::EventSink {
+public:
+    explicit LiveEventLog(EventLogFile& file) : file_(file) {}
+    void onEvent(const zv::Event& event) override;
+
+private:
+    EventLogFile& file_;
+};
