@@ -121,15 +121,32 @@ zv::Label* SettingPnl::makePopupLabel(const char* text, zv::Vec2 position, zv::S
     return label;
 }
 
-zv::Menu* SettingPnl::makePopup(const char* name, void (SettingPnl::*handler)(zv::Ref*)) {
-    zv::MenuItemImage* button = makeButton(name, "start_pop.png", handler);
-    button->setScale(scaleX, scaleY);
-    button->setPosition(design(512, 384));
-    if (isIphone5) button->setScaleX(1.3f);
-    zv::Menu* menu = zv::Menu::create({button});
-    menu->setPosition(0, 0);
-    addChild(menu, 50);
-    return menu;
+SettingPnl::Popup SettingPnl::openPopup(const std::string& name, const char* text, zv::Vec2 position, zv::Size box,
+                                        void (SettingPnl::*handler)(zv::Ref*)) {
+    Popup popup;
+    popup.label = makePopupLabel(text, position, box);
+    popup.label->setName(name + "Label");
+    popup.button = makeButton((name + "PopupButton").c_str(), "start_pop.png", handler);
+    popup.button->setScale(scaleX, scaleY);
+    popup.button->setPosition(design(512, 384));
+    if (isIphone5) popup.button->setScaleX(1.3f);
+    // The text (z 55) is drawn over the popup image (z 50).
+    popup.menu = zv::Menu::create({popup.button});
+    popup.menu->setName(name + "PopupMenu");
+    popup.menu->setPosition(0, 0);
+    addChild(popup.menu, 50);
+    // Everything stands still until the popup is tapped.
+    zv::Director::getInstance().pause();
+    return popup;
+}
+
+void SettingPnl::closePopup(Popup& popup, bool labelFirst) {
+    zv::Director::getInstance().resume();
+    clickedSound();
+    if (labelFirst) popup.label->removeFromParent();
+    popup.menu->removeFromParent();
+    if (!labelFirst) popup.label->removeFromParent();
+    popup = Popup{};
 }
 
 namespace {
@@ -147,23 +164,10 @@ const char* explanationText() {
 
 void SettingPnl::instructionFun() {
     clickedSound();
-    introLabel = makePopupLabel(introText(), design(530, 384), {668, 460});
-    introLabel->setName("introLabel");
-    introPopupMenu = makePopup("introPopupButton", &SettingPnl::instruRemoveFun);
-    introPopupMenu->setName("introPopupMenu");
-    introPopupButton = static_cast<zv::MenuItemImage*>(introPopupMenu->getChildren().front());
-    zv::Director::getInstance().pause();
+    introPopup = openPopup("intro", introText(), design(530, 384), {668, 460}, &SettingPnl::instruRemoveFun);
 }
 
-void SettingPnl::instruRemoveFun(zv::Ref*) {
-    zv::Director::getInstance().resume();
-    clickedSound();
-    introPopupMenu->removeFromParent();
-    introLabel->removeFromParent();
-    introPopupMenu = nullptr;
-    introPopupButton = nullptr;
-    introLabel = nullptr;
-}
+void SettingPnl::instruRemoveFun(zv::Ref*) { closePopup(introPopup, false); }
 
 void SettingPnl::endCall() {
     scheduleOnce([this](float) { endCall2(); }, 3.0f, "endCall2");
@@ -186,21 +190,8 @@ void SettingPnl::endCall2() {
 void SettingPnl::endInstructionFun() {
     clickedSound();
     const float x = 512 * scaleX - 0.1f * static_cast<float>(I5_Change);
-    explanationLabel = makePopupLabel(explanationText(), {x, 384 * scaleY},
-                                      {668 + 1.3f * static_cast<float>(I5_Change), 510});
-    explanationLabel->setName("explanationLabel");
-    explanationPopupMenu = makePopup("explanationPopupButton", &SettingPnl::endInstruRemoveFun);
-    explanationPopupMenu->setName("explanationPopupMenu");
-    explanationPopupButton = static_cast<zv::MenuItemImage*>(explanationPopupMenu->getChildren().front());
-    zv::Director::getInstance().pause();
+    explanationPopup = openPopup("explanation", explanationText(), {x, 384 * scaleY},
+                                 {668 + 1.3f * static_cast<float>(I5_Change), 510}, &SettingPnl::endInstruRemoveFun);
 }
 
-void SettingPnl::endInstruRemoveFun(zv::Ref*) {
-    zv::Director::getInstance().resume();
-    clickedSound();
-    explanationLabel->removeFromParent();
-    explanationPopupMenu->removeFromParent();
-    explanationLabel = nullptr;
-    explanationPopupMenu = nullptr;
-    explanationPopupButton = nullptr;
-}
+void SettingPnl::endInstruRemoveFun(zv::Ref*) { closePopup(explanationPopup, true); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 
 namespace zv {
@@ -35,7 +37,15 @@ public:
 private:
     zv::MenuItemImage* makeButton(const char* name, const char* file, void (SettingPnl::*handler)(zv::Ref*));
     zv::Label* makePopupLabel(const char* text, zv::Vec2 position, zv::Size box);
-    zv::Menu* makePopup(const char* name, void (SettingPnl::*handler)(zv::Ref*));
+    // A popup's text, its full-screen button and the menu holding it.
+    struct Popup {
+        zv::Label* label = nullptr;
+        zv::MenuItemImage* button = nullptr;
+        zv::Menu* menu = nullptr;
+    };
+    Popup openPopup(const std::string& name, const char* text, zv::Vec2 position, zv::Size box,
+                    void (SettingPnl::*handler)(zv::Ref*));
+    void closePopup(Popup& popup, bool labelFirst);
     static void unfold(zv::Node* button, float delay, float scale);
 
     bool openFlag = false;
@@ -49,10 +59,6 @@ private:
     zv::ParticleSystem* burst1 = nullptr;
     zv::ParticleSystem* burst2 = nullptr;
     zv::ParticleSystem* burst3 = nullptr;
-    zv::Label* explanationLabel = nullptr;
-    zv::Label* introLabel = nullptr;
-    zv::MenuItemImage* introPopupButton = nullptr;
-    zv::MenuItemImage* explanationPopupButton = nullptr;
-    zv::Menu* introPopupMenu = nullptr;
-    zv::Menu* explanationPopupMenu = nullptr;
+    Popup explanationPopup;
+    Popup introPopup;
 };
