@@ -137,7 +137,7 @@ void Director::resume() {
     report(Event{"director", {}}.with("op", std::string("resume")));
 }
 
-void Director::mainLoop() {
+void Director::mainLoop(FrameDrawing drawing) {
     ++frames_;
     if (animating_) {
         if (!paused_) {
@@ -146,7 +146,7 @@ void Director::mainLoop() {
             scheduler_.update(frameTicks_);
         }
         applySceneChanges();
-        drawScene();
+        if (drawing == FrameDrawing::Draw) drawScene();
     }
     AutoreleasePool::instance().drain();
 }

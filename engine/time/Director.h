@@ -65,7 +65,9 @@ public:
     void end() { endRequested_ = true; }
     [[nodiscard]] bool isEndRequested() const { return endRequested_; }
 
-    void mainLoop();
+    // A frame that falls behind real time may skip its drawing to catch up.
+    enum class FrameDrawing { Draw, Skip };
+    void mainLoop(FrameDrawing drawing = FrameDrawing::Draw);
     // Draws the running scene now (for a screenshot between frames).
     void drawScene();
     [[nodiscard]] unsigned long long getTotalFrames() const { return frames_; }

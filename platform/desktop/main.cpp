@@ -72,23 +72,28 @@ int runWindow(const ProgramOptions& options) {
     app.applicationDidFinishLaunching();
     if (options.experiment != 0) openExperimentAtLaunch(options.experiment);
 
-    // Fixed steps paced to real time; after a long stall the game does not
-    // race to catch up.
+    // Fixed steps paced to real time. Where drawing is too slow to keep up,
+    // frames skip their drawing (never more than a few in a row) so the game
+    // keeps real time; after a long stall it does not race to catch up.
     using clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<clock::duration>(
         std::chrono::duration<double>(director.getAnimationInterval()));
+    constexpr int kMostSkippedDrawings = 4;
     auto next = clock::now();
+    int skipped = 0;
     std::vector<zv::InputEvent> events;
     bool quit = false;
     while (!quit && !director.isEndRequested()) {
         events.clear();
         platform->window().pollEvents(events);
         for (const zv::InputEvent& e : events) deliver(e, app, quit);
-        director.mainLoop();
+        const bool behind = clock::now() > next + step && skipped < kMostSkippedDrawings;
+        director.mainLoop(behind ? zv::Director::FrameDrawing::Skip : zv::Director::FrameDrawing::Draw);
+        skipped = behind ? skipped + 1 : 0;
         next += step;
         const auto now = clock::now();
         if (next > now) std::this_thread::sleep_until(next);
-        else if (now - next > step * 5) next = now;
+        else if (now - next > step * 30) next = now;
     }
     zv::Director::destroy();
     zv::AudioEngine::getInstance().reset();

@@ -43,17 +43,17 @@ drag() {
 click 300 468          # the detail screen starts play
 sleep 0.5
 click 512 384          # the intro popup closes
-sleep 3.5              # the items slide onto the shelf
+sleep 4.5              # the items slide onto the shelf (3 s)
 drag 702 528 512 408   # the full bottle onto the table
-sleep 1.5
+sleep 2                # the pause after a drop (1 s)
 drag 512 588 512 294   # the nozzle onto its neck
-sleep 1.5
+sleep 2
 drag 302 528 512 180   # the empty bottle on top
-sleep 5.5
+sleep 6.5              # the pause (5 s)
 click 512 290          # the arrow turns the bottles
-sleep 12.8
+sleep 13.5             # the turn (12.1 s)
 click 512 294          # the neck: the tornado
-sleep 9
+sleep 10               # the finale (8 s)
 click 512 384          # the explanation closes
 sleep 0.5
 xdotool key --window "$window" Escape   # to level select
