@@ -10,6 +10,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/time/Director.h"
+#include "experiments/Level4.h"
+#include "menus/LevelScene.h"
 #include "menus/MainScreen.h"
 #include "tools/replay/Simulator.h"
 
@@ -132,9 +134,25 @@ TEST(Shell, AnyWindowShapeShowsTheWholeDesignSpace) {
     }
 }
 
-TEST(Shell, TitleScreenRunsAFewHundredFramesWithoutAComplaint) {
-    Simulator sim;
-    sim.advance(5);
-    for (const RecordedEvent& r : sim.eventsOfType("log"))
-        EXPECT_EQ(r.event.text("text").find("cannot"), std::string::npos) << r.event.text("text");
+// Every screen built so far, run for a few hundred frames (played where it
+// waits for a tap), loads all its files without a complaint in the log.
+TEST(Shell, EveryScreenRunsAFewHundredFramesWithoutAComplaint) {
+    const std::pair<const char*, zv::Scene* (*)()> screens[] = {
+        {"MainScreen", &MainScreen::createScene},
+        {"LevelScene", &LevelScene::createScene},
+        {"Level4", &Level4::createScene},
+    };
+    for (const auto& [name, createScene] : screens) {
+        Simulator sim;
+        zv::Director::getInstance().replaceScene(createScene());
+        sim.advance(2);
+        sim.tap({512, 384});  // a detail screen starts play; elsewhere a tap in the middle
+        sim.tap({512, 384});  // an intro popup closes
+        sim.key(zv::KeyCode::A);
+        sim.advance(5);
+        if (auto* title = sim.layerAs<MainScreen>()) title->onKeyReleased(zv::KeyCode::Back);  // the exit dialog
+        sim.advance(1);
+        for (const RecordedEvent& r : sim.eventsOfType("log"))
+            EXPECT_EQ(r.event.text("text").find("cannot"), std::string::npos) << name << ": " << r.event.text("text");
+    }
 }
