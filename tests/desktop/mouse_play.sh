@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Plays the tornado experiment in a real desktop window with a mouse: a
-# virtual X display, the pointer moved and pressed by xdotool in real time,
-# and the session's event log checked afterwards. Then leaves by the back
-# key and the exit dialog's yes, which ends the program.
+# Plays the game in a real desktop window with a mouse: a virtual X display,
+# the pointer moved and pressed by xdotool in real time, and the session's
+# event log checked afterwards. From the title screen through the safety
+# notice to level select, along the row to the tornado, through every step
+# of it; then out by the settings panel, level select's home button, the
+# back key and the exit dialog's yes, which ends the program.
 #   usage: mouse_play.sh ZORVIA OUTDIR
 set -euo pipefail
 zorvia=$1
@@ -18,7 +20,7 @@ for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$out/display")"
 export SDL_AUDIODRIVER=dummy
 
-"$zorvia" --window 1024x768 --experiment 9 --log "$log" 2>"$out/game.log" &
+"$zorvia" --window 1024x768 --log "$log" 2>"$out/game.log" &
 game=$!
 window=""
 for _ in $(seq 100); do
@@ -40,6 +42,13 @@ drag() {
   sleep 0.05; xdotool mouseup 1
 }
 
+click 512 538          # play: the safety notice, then level select
+sleep 5                # the notice (3 s) and the fade (1 s)
+for _ in 1 2 3 4 5; do drag 990 384 90 384; sleep 0.2; done
+drag 700 384 107 384   # the row scrolled to the tornado
+sleep 0.5
+click 512 384          # pick it: it opens a second later
+sleep 2
 click 300 468          # the detail screen starts play
 sleep 0.5
 click 512 384          # the intro popup closes
@@ -56,10 +65,10 @@ click 512 294          # the neck: the tornado
 sleep 10               # the finale (8 s)
 click 512 384          # the explanation closes
 sleep 0.5
-xdotool key --window "$window" Escape   # to level select
-sleep 0.5
-xdotool key --window "$window" Escape   # to the title screen
-sleep 0.5
+click 978 158          # the settings panel's level-select button (folded out at the end)
+sleep 1.8              # the fade (1 s)
+click 46 58            # level select's home button
+sleep 1.8
 xdotool key --window "$window" Escape   # the exit dialog
 sleep 0.8
 click 748 508          # yes: the program ends 2 s later
@@ -79,7 +88,8 @@ problems = []
 if effects.count("Correct_tap.wav") != 4: problems.append("expected four correct drops and taps: %r" % effects)
 if "Wrong_tap.wav" in effects: problems.append("a drop went wrong: %r" % effects)
 if "wtrSFx.mp3" not in effects: problems.append("the water never ran")
-if scenes[-2:] != ["LevelScene", "MainScreen"]: problems.append("did not leave by the back key: %r" % scenes)
+if scenes != ["MainScreen", "LevelScene", "Level4", "LevelScene", "MainScreen"]:
+    problems.append("did not go title, level select, tornado, level select, title: %r" % scenes)
 if hosts != ["getInstance"]: problems.append("the exit was not handed to the host: %r" % hosts)
 if problems:
     print("mouse_play: " + "\n  ".join(problems), file=sys.stderr)
