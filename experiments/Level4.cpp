@@ -38,6 +38,11 @@ void Level4::buildScene() {
     joinedBottles = addSprite("joinedBottles", "bottle_use_arrow_1.png", kNozzle, 2, true);
     arrow = addSprite("arrow", "arrow.png", {512, 478.28f}, 5, true);
     arrow->setOpacity(170);
+    carrySteps = {{
+        {0, fullBottlePanel, lowerBottle, kLowerBottle, kFullBottleHome, 1, nozzlePanel},
+        {1, nozzlePanel, nozzle, kNozzle, kNozzleHome, 1, emptyBottlePanel},
+        {2, emptyBottlePanel, upperBottle, kUpperBottle, kEmptyBottleHome, 5, nullptr},
+    }};
 }
 
 void Level4::slideInPanelItems() {
@@ -53,13 +58,15 @@ void Level4::wtrSFX() { playSoundCue("wtrSFx.mp3"); }
 void Level4::particle4Fun() { burstAtHintMarker(); }
 
 void Level4::touchBegan() {
-    if (inside(fullBottlePanel) && isHidden(lowerBottle) && stepIndex == -1) {
-        pick(fullBottlePanel, kLowerBottle);
-    } else if (inside(nozzlePanel) && isHidden(nozzle) && stepIndex == 1) {
-        pick(nozzlePanel, kNozzle);
-    } else if (inside(emptyBottlePanel) && isHidden(upperBottle) && stepIndex == 2) {
-        pick(emptyBottlePanel, kUpperBottle);
-    } else if (inside(arrow) && stepIndex == 3) {
+    for (const CarryStep& carry : carrySteps) {
+        // Only the first item is picked before anything was: at step -1.
+        const int pickedAt = carry.step == 0 ? -1 : carry.step;
+        if (inside(carry.item) && isHidden(carry.placed) && stepIndex == pickedAt) {
+            pick(carry.item, carry.target);
+            return;
+        }
+    }
+    if (inside(arrow) && stepIndex == 3) {
         turnBottles();
     } else if (inside(hintMarker) && isIdle(joinedBottles) && stepIndex == 4) {
         releaseTornado();
@@ -106,43 +113,39 @@ void Level4::releaseTornado() {
     complete();
 }
 
+// A carried item has been picked, so its pulse is stopped: it runs no action
+// until it is placed or dropped wrong.
 void Level4::touchMoved() {
-    if (stepIndex == 0) {
-        if (!dragAndTest(fullBottlePanel)) return;
-        success(fullBottlePanel, lowerBottle);
-        pauseTouch(1);
-        stepIndex = 1;
-        pulse(nozzlePanel);
-    } else if (stepIndex == 1 && isIdle(nozzlePanel)) {
-        if (!dragAndTest(nozzlePanel)) return;
-        success(nozzlePanel, nozzle);
-        pauseTouch(1);
-        stepIndex = 2;
-        pulse(emptyBottlePanel);
-    } else if (stepIndex == 2 && isIdle(emptyBottlePanel)) {
-        if (!dragAndTest(emptyBottlePanel)) return;
-        success(emptyBottlePanel, upperBottle);
-        pauseTouch(5);
-        stepIndex = 3;
-        // The arrow grows from nothing and rocks three times, coming to rest
-        // tilted after 11 s.
-        std::vector<zv::FiniteTimeAction*> rocking = {zv::ScaleTo::create(1, scaleX, scaleY)};
-        for (int i = 0; i < 4; ++i) {
-            rocking.push_back(zv::RotateTo::create(1, 60));
-            if (i == 3) break;
-            rocking.push_back(zv::RotateTo::create(1, 0));
-            rocking.push_back(zv::DelayTime::create(1));
-        }
-        arrow->runAction(zv::Sequence::create(rocking));
+    for (const CarryStep& carry : carrySteps) {
+        if (stepIndex != carry.step || !isIdle(carry.item)) continue;
+        if (!dragAndTest(carry.item)) return;
+        success(carry.item, carry.placed);
+        pauseTouch(carry.pause);
+        stepIndex = carry.step + 1;
+        if (carry.next) pulse(carry.next);
+        else rockArrow();
+        return;
     }
 }
 
+void Level4::rockArrow() {
+    // The arrow grows from nothing and rocks three times, coming to rest
+    // tilted after 11 s.
+    std::vector<zv::FiniteTimeAction*> rocking = {zv::ScaleTo::create(1, scaleX, scaleY)};
+    for (int i = 0; i < 4; ++i) {
+        rocking.push_back(zv::RotateTo::create(1, 60));
+        if (i == 3) break;
+        rocking.push_back(zv::RotateTo::create(1, 0));
+        rocking.push_back(zv::DelayTime::create(1));
+    }
+    arrow->runAction(zv::Sequence::create(rocking));
+}
+
 void Level4::touchEnded() {
-    if (stepIndex == 0 && isIdle(fullBottlePanel)) {
-        wrongDrop(fullBottlePanel, kFullBottleHome);
-    } else if (stepIndex == 1 && isIdle(nozzlePanel)) {
-        wrongDrop(nozzlePanel, kNozzleHome);
-    } else if (stepIndex == 2 && isIdle(emptyBottlePanel)) {
-        wrongDrop(emptyBottlePanel, kEmptyBottleHome);
+    for (const CarryStep& carry : carrySteps) {
+        if (stepIndex == carry.step && isIdle(carry.item)) {
+            wrongDrop(carry.item, carry.home);
+            return;
+        }
     }
 }

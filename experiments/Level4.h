@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "framework/ExperimentScene.h"
 
 // Experiment 9, tornado in a bottle: stand the full bottle, fit the nozzle,
@@ -22,6 +24,20 @@ private:
     void touchEnded() override;
     void turnBottles();
     void releaseTornado();
+    void rockArrow();
+
+    // The three items carried from the shelf, one step each: picked at the
+    // step index before it, dropped on the target to reveal the placed twin.
+    struct CarryStep {
+        int step = 0;
+        zv::Sprite* item = nullptr;
+        zv::Sprite* placed = nullptr;
+        zv::Vec2 target;
+        zv::Vec2 home;  // its place on the shelf
+        float pause = 0;
+        zv::Sprite* next = nullptr;  // pulses next; none after the last
+    };
+    std::array<CarryStep, 3> carrySteps{};
 
     zv::Sprite* fullBottlePanel = nullptr;
     zv::Sprite* emptyBottlePanel = nullptr;
