@@ -14,8 +14,8 @@ usage: tornado.py OUT_DIR
 import math
 import sys
 
-from svgkit import (FACE, GRAPE, LINE, NAVY, SKY, SUNFLOWER, TOMATO, WATER, outline,
-                    defs, f2, linear, radial, svg, write)
+from detail_card import detail_card
+from svgkit import LINE, NAVY, SUNFLOWER, TOMATO, WATER, defs, f2, linear, svg, write
 
 # Where the pieces stand in the scene (design y, origin bottom-left).
 JOIN_Y = 474.22
@@ -283,42 +283,13 @@ def tornado_frame(drained, depth, phase):
 
 
 def detail_screen(out):
-    """The card shown before the experiment starts: title and the tornado.
-
-    The card is shown squeezed to 80 % of the width, so its picture is drawn
-    a little wider than it would be on its own."""
-    card = radial("card", [(0, "#dff4ff"), (0.65, SKY), (1, "#5fb8f0")], cy=0.6, r=0.8)
-    glow = radial("glow", [(0, "#fffbe8"), (0.7, "#fff2c2"), (1, "#fff2c2", 0)])
-    sparkle = "M 0,-14 L 4,-4 L 14,0 L 4,4 L 0,14 L -4,4 L -14,0 L -4,-4 Z"
-    stars = "".join(
-        f'<path d="{sparkle}" transform="translate({x},{y}) scale({s * 1.2},{s})" fill="{c}" {outline(2)}/>'
-        for x, y, s, c in [(170, 290, 1.6, SUNFLOWER), (860, 300, 1.3, "#ffffff"), (200, 600, 1.1, "#ffffff"),
-                           (820, 560, 1.7, SUNFLOWER), (110, 440, 0.9, "#ffffff"), (920, 430, 1.0, SUNFLOWER)])
-    bubbles = "".join(
-        f'<ellipse cx="{x}" cy="{y}" rx="{r * 1.2}" ry="{r}" fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" '
-        'stroke-width="3"/>'
-        for x, y, r in [(260, 400, 14), (300, 520, 9), (760, 450, 12), (735, 350, 8), (750, 640, 16)])
+    """The card shown before the experiment starts: title and the tornado."""
     # Swoosh lines round the bottles say "it spins".
     swoosh = ('<g fill="none" stroke="#ffffff" stroke-width="9" stroke-linecap="round" stroke-opacity="0.9">'
               '<path d="M 340,320 Q 512,246 684,320"/><path d="M 350,612 Q 512,684 674,612"/></g>')
-    title = (f'<text x="512" y="130" text-anchor="middle" font-family="{FACE}" font-weight="bold" '
-             f'font-size="94" fill="{SUNFLOWER}" stroke="{NAVY}" stroke-width="12" stroke-linejoin="round" '
-             'paint-order="stroke">Tornado in a Bottle</text>')
-    badge = (f'<g transform="translate(112,668)"><ellipse rx="58" ry="48" fill="{GRAPE}" {outline(4)}/>'
-             f'<text y="24" text-anchor="middle" font-family="{FACE}" font-weight="bold" '
-             f'font-size="70" fill="#ffffff" stroke="{NAVY}" stroke-width="8" paint-order="stroke">9</text></g>')
-    play = (f'<g transform="translate(912,668)"><ellipse rx="58" ry="48" fill="{TOMATO}" {outline(4)}/>'
-            f'<path d="M -14,-24 L 26,0 L -14,24 Z" fill="#ffffff" {LINE}/></g>')
     drained, depth, phase = FRAMES[2]
     bottles = f'<g transform="translate(512,458) scale(1.75,1.45)">{tornado_frame(drained, depth, phase)}</g>'
-    body = (f'<defs>{card}{glow}</defs>'
-            f'<rect x="8" y="8" width="1008" height="752" rx="44" fill="url(#card)" {outline(6)}/>'
-            f'<rect x="28" y="28" width="968" height="712" rx="30" fill="none" stroke="#ffffff" stroke-width="4" '
-            'stroke-dasharray="2 16" stroke-linecap="round"/>'
-            '<ellipse cx="512" cy="462" rx="270" ry="290" fill="url(#glow)"/>'
-            f'<ellipse cx="512" cy="722" rx="190" ry="18" fill="{NAVY}" fill-opacity="0.18"/>'
-            + bubbles + stars + swoosh + DEFS + bottles + title + badge + play)
-    write(out, "detail_screen_9.svg", svg(1024, 768, body))
+    detail_card(out, 9, "Tornado in a Bottle", swoosh + DEFS + bottles)
 
 
 def main(out):
