@@ -4,7 +4,9 @@
 
 // Sound cues: every one-shot effect plays with loop off, pitch 1, pan 0 and
 // gain 1, naming its file; music goes through the music player, looping.
-void playSoundCue(const std::string& file);
+// Returns the handle the cue can be stopped by (0 when nothing plays).
+unsigned playSoundCue(const std::string& file);
+void stopSoundCue(unsigned handle);
 
 class CommonSound {
 public:

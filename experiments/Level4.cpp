@@ -23,32 +23,50 @@ Level4::Level4()
                        .hintPulseHalf = 0.5f,
                        .panelAnimationRepeats = 6,
                        .detailMenuZ = 2500,
-                       .clickBeforeIntro = true}) {}
+                       .click = PlayStartClick::BeforeIntro}) {}
 
 Level4* Level4::create() { return zv::createAutoreleased<Level4>(); }
 zv::Scene* Level4::createScene() { return zv::wrapInScene(create()); }
 
 void Level4::buildScene() {
-    fullBottlePanel = addSprite("fullBottlePanel", "bottle_full_panel.png", {-200, 240}, 0, false);
-    emptyBottlePanel = addSprite("emptyBottlePanel", "empty_bottle_panel.png", {-200, 240}, 0, false);
-    nozzlePanel = addSprite("nozzlePanel", "nozel_panel.png", {-200, 180}, 0, false);
-    lowerBottle = addSprite("lowerBottle", "bottle_down.png", kLowerBottle, 2, true);
-    upperBottle = addSprite("upperBottle", "bottle_up_use_2.png", kUpperBottle, 2, true);
-    nozzle = addSprite("nozzle", "nozel_use.png", kNozzle, 2, true);
-    joinedBottles = addSprite("joinedBottles", "bottle_use_arrow_1.png", kNozzle, 2, true);
-    arrow = addSprite("arrow", "arrow.png", {512, 478.28f}, 5, true);
+    fullBottlePanel = addSprite("fullBottlePanel", "bottle_full_panel.png", {-200, 240});
+    emptyBottlePanel = addSprite("emptyBottlePanel", "empty_bottle_panel.png", {-200, 240});
+    nozzlePanel = addSprite("nozzlePanel", "nozel_panel.png", {-200, 180});
+    lowerBottle = addSprite("lowerBottle", "bottle_down.png", kLowerBottle, 2, Initially::Hidden);
+    upperBottle = addSprite("upperBottle", "bottle_up_use_2.png", kUpperBottle, 2, Initially::Hidden);
+    nozzle = addSprite("nozzle", "nozel_use.png", kNozzle, 2, Initially::Hidden);
+    joinedBottles = addSprite("joinedBottles", "bottle_use_arrow_1.png", kNozzle, 2, Initially::Hidden);
+    arrow = addSprite("arrow", "arrow.png", {512, 478.28f}, 5, Initially::Hidden);
     arrow->setOpacity(170);
-    carrySteps = {{
-        {0, fullBottlePanel, lowerBottle, kLowerBottle, kFullBottleHome, 1, nozzlePanel},
-        {1, nozzlePanel, nozzle, kNozzle, kNozzleHome, 1, emptyBottlePanel},
-        {2, emptyBottlePanel, upperBottle, kUpperBottle, kEmptyBottleHome, 5, nullptr},
+    carries = {{
+        {.step = 0,
+         .item = fullBottlePanel,
+         .placed = lowerBottle,
+         .target = kLowerBottle,
+         .home = kFullBottleHome,
+         .pause = 1,
+         .next = nozzlePanel},
+        {.step = 1,
+         .item = nozzlePanel,
+         .placed = nozzle,
+         .target = kNozzle,
+         .home = kNozzleHome,
+         .pause = 1,
+         .next = emptyBottlePanel},
+        {.step = 2,
+         .item = emptyBottlePanel,
+         .placed = upperBottle,
+         .target = kUpperBottle,
+         .home = kEmptyBottleHome,
+         .pause = 5,
+         .then = [this] { rockArrow(); }},
     }};
 }
 
 void Level4::slideInPanelItems() {
-    slideIn(fullBottlePanel, 0, 950, 3, true);
-    slideIn(nozzlePanel, 1, 712, 2, false);
-    slideIn(emptyBottlePanel, 2, 450, 1, false);
+    slideIn(fullBottlePanel, {.dx = 950, .seconds = 3, .pulseAfter = true});
+    slideIn(nozzlePanel, {.delay = 1, .dx = 712, .seconds = 2});
+    slideIn(emptyBottlePanel, {.delay = 2, .dx = 450, .seconds = 1});
 }
 
 void Level4::bothBottleTextureChange() { joinedBottles->setTexture("bottle_use_arrow_2.png"); }
@@ -58,14 +76,7 @@ void Level4::wtrSFX() { playSoundCue("wtrSFx.mp3"); }
 void Level4::particle4Fun() { burstAtHintMarker(); }
 
 void Level4::touchBegan() {
-    for (const CarryStep& carry : carrySteps) {
-        // Only the first item is picked before anything was: at step -1.
-        const int pickedAt = carry.step == 0 ? -1 : carry.step;
-        if (inside(carry.item) && isHidden(carry.placed) && stepIndex == pickedAt) {
-            pick(carry.item, carry.target);
-            return;
-        }
-    }
+    if (pickCarried(carries)) return;
     if (inside(arrow) && stepIndex == 3) {
         turnBottles();
     } else if (inside(hintMarker) && isIdle(joinedBottles) && stepIndex == 4) {
@@ -84,13 +95,13 @@ void Level4::turnBottles() {
     // Clockwise to upside down and back...
     joinedBottles->runAction(zv::Sequence::create({zv::RotateBy::create(1, 90), zv::RotateBy::create(1, 90),
                                                    zv::RotateBy::create(1, -90), zv::RotateBy::create(1, -90)}));
-    scheduleOnce([this](float) { bothBottleTextureChange(); }, 6.0f, "bothBottleTextureChange");
+    after(6.0f, &Level4::bothBottleTextureChange);
     // ...then the other way round to upside down, and one and a half swirling
     // turns that end upright.
-    joinedBottles->runAction(zv::Sequence::create(
-        {zv::DelayTime::create(4.1f), zv::RotateBy::create(1, -90), zv::RotateBy::create(1, -90),
-         zv::Repeat::create(zv::RotateBy::create(1, 90), 6)}));
-    hintMarker->runAction(zv::Sequence::create({zv::DelayTime::create(12), zv::MoveTo::create(0.1f, design(kNozzle.x, kNozzle.y)),
+    joinedBottles->runAction(
+        zv::Sequence::create({zv::DelayTime::create(4.1f), zv::RotateBy::create(1, -90), zv::RotateBy::create(1, -90),
+                              zv::Repeat::create(zv::RotateBy::create(1, 90), 6)}));
+    hintMarker->runAction(zv::Sequence::create({zv::DelayTime::create(12), zv::MoveTo::create(0.1f, design(kNozzle)),
                                                 zv::ScaleTo::create(0.1f, scaleX, scaleY)}));
     stepIndex = 4;
 }
@@ -98,35 +109,19 @@ void Level4::turnBottles() {
 void Level4::releaseTornado() {
     stepIndex = 5;
     clickedSound();
-    scheduleOnce([this](float) { wtrSFX(); }, 1.5f, "wtrSFX");
-    playCue("Correct_tap.wav");
+    after(1.5f, &Level4::wtrSFX);
+    playCue(frame::kCorrectCue);
     particle4Fun();
     park(hintMarker);
-    tornadoAnimation = zv::Animation::create(
-        {"bottle_ani_1.png", "bottle_ani_2.png", "bottle_ani_2.png", "bottle_ani_3.png", "bottle_ani_3.png",
-         "bottle_ani_3.png", "bottle_ani_4.png", "bottle_ani_4.png", "bottle_ani_4.png", "bottle_ani_5.png",
-         "bottle_ani_5.png", "bottle_ani_5.png", "bottle_ani_6.png", "bottle_ani_6.png"},
-        0.3f);
+    tornadoAnimation =
+        zv::Animation::create(frameFiles("bottle_ani_%d.png", {1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6}), 0.3f);
     tornadoAction = zv::Animate::create(tornadoAnimation);
     joinedBottles->runAction(zv::Sequence::create({zv::DelayTime::create(0.3f), tornadoAction}));
     burstAt(joinedBottles);
     complete();
 }
 
-// A carried item has been picked, so its pulse is stopped: it runs no action
-// until it is placed or dropped wrong.
-void Level4::touchMoved() {
-    for (const CarryStep& carry : carrySteps) {
-        if (stepIndex != carry.step || !isIdle(carry.item)) continue;
-        if (!dragAndTest(carry.item)) return;
-        success(carry.item, carry.placed);
-        pauseTouch(carry.pause);
-        stepIndex = carry.step + 1;
-        if (carry.next) pulse(carry.next);
-        else rockArrow();
-        return;
-    }
-}
+void Level4::touchMoved() { dragCarried(carries); }
 
 void Level4::rockArrow() {
     // The arrow grows from nothing and rocks three times, coming to rest
@@ -141,11 +136,4 @@ void Level4::rockArrow() {
     arrow->runAction(zv::Sequence::create(rocking));
 }
 
-void Level4::touchEnded() {
-    for (const CarryStep& carry : carrySteps) {
-        if (stepIndex == carry.step && isIdle(carry.item)) {
-            wrongDrop(carry.item, carry.home);
-            return;
-        }
-    }
-}
+void Level4::touchEnded() { dropCarriedWrong(carries); }

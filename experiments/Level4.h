@@ -26,18 +26,8 @@ private:
     void releaseTornado();
     void rockArrow();
 
-    // The three items carried from the shelf, one step each: picked at the
-    // step index before it, dropped on the target to reveal the placed twin.
-    struct CarryStep {
-        int step = 0;
-        zv::Sprite* item = nullptr;
-        zv::Sprite* placed = nullptr;
-        zv::Vec2 target;
-        zv::Vec2 home;  // its place on the shelf
-        float pause = 0;
-        zv::Sprite* next = nullptr;  // pulses next; none after the last
-    };
-    std::array<CarryStep, 3> carrySteps{};
+    // The three items carried from the shelf, one step each.
+    std::array<Carry, 3> carries{};
 
     zv::Sprite* fullBottlePanel = nullptr;
     zv::Sprite* emptyBottlePanel = nullptr;

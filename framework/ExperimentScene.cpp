@@ -1,5 +1,7 @@
 #include "framework/ExperimentScene.h"
 
+#include <cstdio>
+
 #include "app/CommonSound.h"
 #include "app/Globals.h"
 #include "engine/actions/Animate.h"
@@ -18,41 +20,55 @@
 namespace {
 // Far off-screen: where unused items and the idle hint marker wait.
 constexpr zv::Vec2 kParked{100000000.0f, 100000000.0f};
-// Carried items draw above the scene, and go back to 0 on the shelf.
-constexpr int kCarriedZ = 100;
+// 2^32 - 1 pulses: without end in practice.
+constexpr unsigned kEndlessPulses = 4294967295u;
+
+zv::FiniteTimeAction* onePulse(float half) {
+    return zv::Sequence::create(
+        {zv::ScaleTo::create(half, 1.1f * scaleX, 1.1f * scaleY), zv::ScaleTo::create(half, scaleX, scaleY)});
+}
 }  // namespace
 
 zv::Vec2 design(float x, float y) { return {x * scaleX, y * scaleY}; }
+
+std::string numbered(const char* format, int number) {
+    char name[128];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+std::vector<std::string> frameFiles(const char* format, std::initializer_list<int> numbers) {
+    std::vector<std::string> files;
+    files.reserve(numbers.size());
+    for (int n : numbers) files.push_back(numbered(format, n));
+    return files;
+}
 
 bool ExperimentScene::init() {
     if (!Layer::init()) return false;
     whichLevel = frame_.experiment;
     stepIndex = -1;
 
-    background = addSprite("background", "common_background.png", {512, 384}, 0, false);
+    background = addSprite("background", "common_background.png", frame::kScreenCentre);
 
-    statusLamp = addSprite("statusLamp", "common_lamp_off.png", {86.58f, 723.41f}, 0, false);
+    statusLamp = addSprite("statusLamp", "common_lamp_off.png", {86.58f, 723.41f});
     lampAnimation = zv::Animation::create({"common_lamp_on.png", "common_lamp_off.png"}, 1.0f);
     lampAction = zv::Animate::create(lampAnimation);
     statusLamp->runAction(zv::RepeatForever::create(lampAction));
 
-    panelBack = addSprite("panelBack", "common_panel_back_ani_1.png", {512, 384}, 0, false);
-    panelFront = addSprite("panelFront", "common_panel_up.png", {512, 384}, frame_.panelFrontZ, false);
+    panelBack = addSprite("panelBack", "common_panel_back_ani_1.png", frame::kScreenCentre);
+    panelFront = addSprite("panelFront", "common_panel_up.png", frame::kScreenCentre, frame_.panelFrontZ);
 
-    hintMarker = addSprite("hintMarker", "hint.png", {0, 0}, kCarriedZ, false);
-    park(hintMarker);
-    hintMarker->runAction(zv::RepeatForever::create(
-        zv::Sequence::create({zv::ScaleTo::create(frame_.hintPulseHalf, 1.1f * scaleX, 1.1f * scaleY),
-                              zv::ScaleTo::create(frame_.hintPulseHalf, scaleX, scaleY)})));
-
+    if (frame_.hintMarker == HintMarkerOrder::BeforeScene) buildHintMarker();
     buildScene();
+    if (frame_.hintMarker == HintMarkerOrder::AfterScene) buildHintMarker();
     instructionScreen();
 
     successBurst = zv::ParticleSystem::create("right.plist");
     successBurst->setName("successBurst");
-    successBurst->setPosition(design(512, 384));
+    successBurst->setPosition(design(frame::kScreenCentre));
     successBurst->setScale(scaleX, scaleY);
-    addChild(successBurst, 1000);
+    addChild(successBurst, frame::kPanelZ);
     successBurst->stopSystem();
 
     keyListener = listenForKeys();
@@ -71,12 +87,18 @@ bool ExperimentScene::init() {
     return true;
 }
 
+void ExperimentScene::buildHintMarker() {
+    hintMarker = addSprite("hintMarker", "hint.png", {0, 0}, frame::kCarriedZ);
+    park(hintMarker);
+    hintMarker->runAction(zv::RepeatForever::create(onePulse(frame_.hintPulseHalf)));
+}
+
 void ExperimentScene::instructionScreen() {
     const std::string file = detailScreenFile(whichLevel);
     detailItem = zv::MenuItemImage::create(file, file, [this](zv::Ref* sender) { viewStart(sender); });
     detailItem->setName("detailScreen");
     detailItem->setScale(scaleX, scaleY);
-    detailItem->setPosition(design(512, 384));
+    detailItem->setPosition(design(frame::kScreenCentre));
     detailMenu = zv::Menu::create({detailItem});
     detailMenu->setName("detailMenu");
     detailMenu->setPosition(0, 0);
@@ -89,20 +111,22 @@ void ExperimentScene::viewStart(zv::Ref*) {
     zv::Director::getInstance().resume();
     settingPanel = SettingPnl::create();
     settingPanel->setName("settingPanel");
-    addChild(settingPanel, 1000);
-    if (frame_.clickBeforeIntro) {
-        clickedSound();
-        settingPanel->instructionFun();
-    } else {
-        settingPanel->instructionFun();
-        clickedSound();
-    }
+    addChild(settingPanel, frame::kPanelZ);
+    if (frame_.click == PlayStartClick::BeforeIntro) clickedSound();
+    settingPanel->instructionFun();
+    if (frame_.click == PlayStartClick::AfterIntro) clickedSound();
     detailMenu->removeFromParent();
     detailMenu = nullptr;
     detailItem = nullptr;
-    animationPnl();
+    if (frame_.panelAnimationDelay > 0)
+        after(frame_.panelAnimationDelay, &ExperimentScene::animationPnl);
+    else
+        animationPnl();
     slideInPanelItems();
-    setTouchEnabled(true);
+    if (frame_.touchOffAtStart > 0)
+        pauseTouch(frame_.touchOffAtStart);
+    else
+        setTouchEnabled(true);
 }
 
 void ExperimentScene::animationPnl() {
@@ -111,7 +135,10 @@ void ExperimentScene::animationPnl() {
     panelBack->runAction(zv::Repeat::create(panelAction, static_cast<unsigned>(frame_.panelAnimationRepeats)));
 }
 
-void ExperimentScene::setTouchOn() { setTouchEnabled(true); }
+void ExperimentScene::setTouchOn() {
+    setTouchEnabled(true);
+    touchBackOn();
+}
 
 void ExperimentScene::setTouchEnabled(bool on) {
     if (touchListener) touchListener->setEnabled(on);
@@ -119,9 +146,9 @@ void ExperimentScene::setTouchEnabled(bool on) {
 
 bool ExperimentScene::isTouchOn() const { return touchListener && touchListener->isEnabled(); }
 
-void ExperimentScene::clickedSound() { playCue("Button Tap.wav"); }
+void ExperimentScene::clickedSound() { playCue(frame::kButtonCue); }
 
-void ExperimentScene::playCue(const std::string& file) { playSoundCue(file); }
+unsigned ExperimentScene::playCue(const std::string& file) { return playSoundCue(file); }
 
 void ExperimentScene::burstAtHintMarker() { burstAt(hintMarker); }
 
@@ -157,11 +184,14 @@ void ExperimentScene::onKeyReleased(zv::KeyCode key) {
 }
 
 zv::Sprite* ExperimentScene::addSprite(const std::string& name, const std::string& file, zv::Vec2 at, int z,
-                                       bool hidden) {
+                                       Initially initially, zv::Vec2 anchor) {
     zv::Sprite* sprite = zv::Sprite::create(file);
     sprite->setName(name);
-    sprite->setPosition(design(at.x, at.y));
-    sprite->setScale(hidden ? 0.0f : scaleX, scaleY);
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(design(at));
+    const bool flatX = initially == Initially::Hidden || initially == Initially::Collapsed;
+    const bool flatY = initially == Initially::Flat || initially == Initially::Collapsed;
+    sprite->setScale(flatX ? 0.0f : scaleX, flatY ? 0.0f : scaleY);
     addChild(sprite, z);
     return sprite;
 }
@@ -171,23 +201,24 @@ void ExperimentScene::reveal(zv::Node* node) { node->setScaleX(scaleX); }
 void ExperimentScene::collapse(zv::Node* node) { node->setScaleX(0); }
 void ExperimentScene::park(zv::Node* node) { node->setPosition(kParked); }
 
-void ExperimentScene::pulse(zv::Node* node) {
-    node->runAction(zv::RepeatForever::create(zv::Sequence::create(
-        {zv::ScaleTo::create(0.3f, 1.1f * scaleX, 1.1f * scaleY), zv::ScaleTo::create(0.3f, scaleX, scaleY)})));
+void ExperimentScene::pulse(zv::Node* node) { node->runAction(zv::RepeatForever::create(onePulse(0.3f))); }
+
+void ExperimentScene::slideIn(zv::Node* item, const SlideIn& slide) {
+    std::vector<zv::FiniteTimeAction*> steps;
+    if (slide.delay > 0) steps.push_back(zv::DelayTime::create(slide.delay));
+    steps.push_back(zv::MoveBy::create(slide.seconds, {slide.dx * scaleX, 0}));
+    if (slide.pulseAfter) steps.push_back(zv::Repeat::create(onePulse(0.3f), kEndlessPulses));
+    item->runAction(zv::Sequence::create(steps));
 }
 
-void ExperimentScene::slideIn(zv::Node* item, float delay, float dx, float seconds, bool pulseAfter) {
-    std::vector<zv::FiniteTimeAction*> steps;
-    if (delay > 0) steps.push_back(zv::DelayTime::create(delay));
-    steps.push_back(zv::MoveBy::create(seconds, {dx * scaleX, 0}));
-    if (pulseAfter) {
-        // 2^32 - 1 pulses: without end in practice.
-        steps.push_back(zv::Repeat::create(
-            zv::Sequence::create({zv::ScaleTo::create(0.3f, 1.1f * scaleX, 1.1f * scaleY),
-                                  zv::ScaleTo::create(0.3f, scaleX, scaleY)}),
-            4294967295u));
+void ExperimentScene::slideInRow(std::span<zv::Sprite* const> items, const SlideIn& first, float dxStep, float step) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto n = static_cast<float>(i);
+        slideIn(items[i], {.delay = first.delay - n * step,
+                           .dx = first.dx + n * dxStep,
+                           .seconds = first.seconds + n * step,
+                           .pulseAfter = i == 0 && first.pulseAfter});
     }
-    item->runAction(zv::Sequence::create(steps));
 }
 
 bool ExperimentScene::inside(const zv::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint); }
@@ -199,8 +230,8 @@ void ExperimentScene::pick(zv::Node* item, zv::Vec2 targetDesign) {
     item->stopAllActions();
     if (stepIndex == -1) stepIndex = 0;
     item->setScale(scaleX, scaleY);
-    item->setLocalZOrder(kCarriedZ);
-    hintMarker->setPosition(design(targetDesign.x, targetDesign.y));
+    item->setLocalZOrder(frame::kCarriedZ);
+    hintMarker->setPosition(design(targetDesign));
 }
 
 bool ExperimentScene::dragAndTest(zv::Node* item, float leftOffset) {
@@ -210,12 +241,12 @@ bool ExperimentScene::dragAndTest(zv::Node* item, float leftOffset) {
 
 bool ExperimentScene::dropTest(const zv::Node* item, float leftOffset) const {
     const zv::Vec2 corner = hintMarker->getPosition() - zv::Vec2{leftOffset * scaleX, 0};
-    const zv::Rect target{corner.x, corner.y, 10 * scaleX, 10 * scaleY};
+    const zv::Rect target{corner.x, corner.y, frame::kDropSquare * scaleX, frame::kDropSquare * scaleY};
     return item->getBoundingBox().intersectsRect(target);
 }
 
-void ExperimentScene::success(zv::Node* item, zv::Node* placed) {
-    playCue("Correct_tap.wav");
+void ExperimentScene::success(zv::Node* item, zv::Node* placed, const char* cue) {
+    if (cue) playCue(cue);
     // The burst is moved before the hint marker leaves.
     burstAtHintMarker();
     park(hintMarker);
@@ -223,21 +254,85 @@ void ExperimentScene::success(zv::Node* item, zv::Node* placed) {
     reveal(placed);
 }
 
-void ExperimentScene::wrongDrop(zv::Node* item, zv::Vec2 homeDesign) {
-    playCue("Wrong_tap.wav");
+void ExperimentScene::wrongDrop(zv::Node* item, zv::Vec2 homeDesign, const char* cue) {
+    if (cue) playCue(cue);
     park(hintMarker);
+    item->stopAllActions();
     pulse(item);
-    item->setPosition(design(homeDesign.x, homeDesign.y));
+    item->setPosition(design(homeDesign));
     item->setLocalZOrder(0);
     if (stepIndex == 0) stepIndex = -1;
 }
 
 void ExperimentScene::pauseTouch(float seconds) {
     setTouchEnabled(false);
-    scheduleOnce([this](float) { setTouchOn(); }, seconds, "setTouchOn");
+    after(seconds, &ExperimentScene::setTouchOn);
 }
 
 void ExperimentScene::complete() {
     if (!settingPanel->isOpen()) settingPanel->openClose(settingPanel);
     settingPanel->endCall();
+}
+
+namespace {
+zv::Sprite* carried(const Carry& carry) { return carry.dragged ? carry.dragged : carry.item; }
+}  // namespace
+
+bool ExperimentScene::pickCarried(std::span<const Carry> carries) {
+    for (const Carry& carry : carries) {
+        // Only the first item is picked before anything was: at step -1.
+        const int pickedAt = carry.step == 0 ? -1 : carry.step;
+        if (stepIndex != pickedAt || !isHidden(carry.placed) || !inside(carry.item)) continue;
+        if (carry.dragged) {
+            // The twin stands in the item's place and is carried instead.
+            carry.dragged->setPosition(carry.item->getPosition());
+            reveal(carry.dragged);
+            carry.item->setVisible(false);
+        }
+        pick(carry.item, carry.target);
+        if (carry.dragged) {
+            carry.dragged->stopAllActions();
+            carry.dragged->setScale(scaleX, scaleY);
+            carry.dragged->setLocalZOrder(frame::kCarriedZ);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ExperimentScene::dragCarried(std::span<const Carry> carries) {
+    for (const Carry& carry : carries) {
+        zv::Sprite* sprite = carried(carry);
+        if (stepIndex != carry.step || !isIdle(sprite) || isHidden(sprite)) continue;
+        if (!dragAndTest(sprite, carry.leftOffset)) return true;
+        success(sprite, carry.placed, carry.successCue);
+        // The panel item stays on the shelf unseen when it is collapsed.
+        if (carry.afterDrop == AfterDrop::Collapse) {
+            carry.item->setPosition(design(carry.home));
+            collapse(carry.item);
+        } else if (carry.dragged) {
+            park(carry.item);
+        }
+        pauseTouch(carry.pause);
+        stepIndex = carry.nextStep == -2 ? carry.step + 1 : carry.nextStep;
+        if (carry.next) pulse(carry.next);
+        if (carry.then) carry.then();
+        return true;
+    }
+    return false;
+}
+
+bool ExperimentScene::dropCarriedWrong(std::span<const Carry> carries) {
+    for (const Carry& carry : carries) {
+        zv::Sprite* sprite = carried(carry);
+        if (stepIndex != carry.step || !isIdle(sprite) || isHidden(sprite)) continue;
+        if (carry.dragged) {
+            collapse(carry.dragged);
+            park(carry.dragged);
+            carry.item->setVisible(true);
+        }
+        wrongDrop(carry.item, carry.home, carry.wrongCue);
+        return true;
+    }
+    return false;
 }

@@ -39,17 +39,26 @@ void AudioEngine::complainOnce(const std::string& file) {
 }
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    unsigned id = 0;
+    if (backend_) {
+        const std::string resolved = path(file);
+        id = resolved.empty() ? 0 : backend_->playEffect(resolved, loop, pitch, pan, gain);
+    }
+    // Reported with the id it can be stopped by (0: nothing plays).
     report(Event{"effect", {}}
                .with("file", file)
                .with("loop", loop)
                .with("pitch", static_cast<double>(pitch))
                .with("pan", static_cast<double>(pan))
-               .with("gain", static_cast<double>(gain)));
-    if (!backend_) return 0;
-    const std::string resolved = path(file);
-    unsigned id = resolved.empty() ? 0 : backend_->playEffect(resolved, loop, pitch, pan, gain);
-    if (id == 0) complainOnce(file);
+               .with("gain", static_cast<double>(gain))
+               .with("id", static_cast<long long>(id)));
+    if (backend_ && id == 0) complainOnce(file);
     return id;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    report(Event{"effect_stop", {}}.with("id", static_cast<long long>(id)));
+    if (backend_ && id != 0) backend_->stopEffect(id);
 }
 
 void AudioEngine::stopAllEffects() {

@@ -17,6 +17,9 @@ public:
 
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                         float gain = 1.0f);
+    // Stops one effect by the id playEffect returned; 0 or an effect that has
+    // ended does nothing.
+    void stopEffect(unsigned id);
     void stopAllEffects();
     void setEffectsVolume(float volume);
     [[nodiscard]] float getEffectsVolume() const { return effectsVolume_; }

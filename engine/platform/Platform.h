@@ -92,6 +92,8 @@ public:
     virtual ~AudioBackend() = default;
     // Returns an id for the playing effect, 0 when the file cannot be played.
     virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
+    // Stops the effect with that id if it still plays; other ids do nothing.
+    virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;
     virtual bool playMusic(const std::string& path, bool loop) = 0;

@@ -10,11 +10,9 @@ Scheduler::~Scheduler() { clear(); }
 
 void Scheduler::schedule(Callback callback, Node* target, float interval, unsigned repeat, float delay,
                          const std::string& key) {
-    if (!target) return;
-    // Retained before the old timer of the same key goes, which may hold the
-    // last reference.
+    // A call still pending under that key keeps the time it was first given.
+    if (!target || isScheduled(key, target)) return;
     target->retain();
-    unschedule(key, target);
     Timer timer;
     timer.target = target;
     timer.key = key;

@@ -27,8 +27,11 @@ public:
 
     // Fires first after `delay` (or `interval` when delay is 0), then every
     // `interval`, `repeat` more times. An interval of 0 fires every frame.
-    // Scheduling a key the target already has replaces that timer.
-    void schedule(Callback callback, Node* target, float interval, unsigned repeat, float delay, const std::string& key);
+    // Scheduling a key the target already has while its timer is pending adds
+    // nothing: the pending timer keeps its time. A one-shot call may schedule
+    // itself again from its own call-back.
+    void schedule(Callback callback, Node* target, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(Callback callback, Node* target, float delay, const std::string& key) {
         schedule(std::move(callback), target, 0, 0, delay, key);
     }

@@ -22,15 +22,26 @@ TEST_F(SchedulerTest, OneShotIntervalAndPerFrameTimersFireOnTheirFrames) {
     EXPECT_EQ(updates, 120);
 }
 
-TEST_F(SchedulerTest, SchedulingTheSameKeyAgainReplacesTheTimer) {
-    int fired = 0;
-    layer->scheduleOnce([&](float) { ++fired; }, 1.0f, "setTouchOn");
-    frames(30);
-    layer->scheduleOnce([&](float) { fired += 10; }, 1.0f, "setTouchOn");
-    frames(59);
-    EXPECT_EQ(fired, 0);
-    frames(1);
-    EXPECT_EQ(fired, 10);
+TEST_F(SchedulerTest, APendingCallScheduledAgainKeepsItsFirstTime) {
+    std::vector<std::pair<int, int>> fired;  // (which call, frame)
+    int frame = 0;
+    auto once = [&](int which) { return [&fired, &frame, which](float) { fired.emplace_back(which, frame); }; };
+    layer->scheduleOnce(once(1), 1.0f, "wtrSFX");
+    for (frame = 1; frame <= 30; ++frame) frames(1);
+    // Still pending: neither added nor moved.
+    layer->scheduleOnce(once(2), 0.2f, "wtrSFX");
+    EXPECT_EQ(Director::getInstance().getScheduler().timerCount(), 1u);
+    for (; frame <= 90; ++frame) frames(1);
+    // Once it has fired, the same key schedules anew, also from inside a call-back.
+    layer->scheduleOnce(
+        [&](float) {
+            fired.emplace_back(3, frame);
+            layer->scheduleOnce(once(4), 0.5f, "wtrSFX");
+        },
+        0.5f, "wtrSFX");
+    for (; frame <= 180; ++frame) frames(1);
+    const std::vector<std::pair<int, int>> expected = {{1, 60}, {3, 120}, {4, 150}};
+    EXPECT_EQ(fired, expected);
 }
 
 TEST_F(SchedulerTest, PauseHoldsActionsAndTimersButNotInput) {
@@ -60,11 +71,13 @@ TEST_F(SchedulerTest, PauseHoldsActionsAndTimersButNotInput) {
 
 TEST_F(SchedulerTest, CallBacksMayUnscheduleOthersAndThemselves) {
     int a = 0, b = 0;
-    layer->schedule([&](float) {
-        ++a;
-        layer->unschedule("b");
-        layer->unschedule("a");
-    }, 0.1f, "a");
+    layer->schedule(
+        [&](float) {
+            ++a;
+            layer->unschedule("b");
+            layer->unschedule("a");
+        },
+        0.1f, "a");
     layer->schedule([&](float) { ++b; }, 0.1f, "b");
     frames(60);
     EXPECT_EQ(a, 1);

@@ -45,6 +45,7 @@ public:
 
     // AudioBackend: checks that the file is a WAV, MP3 or OGG file.
     unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    void stopEffect(unsigned) override {}
     void stopAllEffects() override {}
     void setEffectsVolume(float) override {}
     bool playMusic(const std::string& path, bool loop) override;

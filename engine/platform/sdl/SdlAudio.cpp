@@ -31,6 +31,7 @@ SdlAudio::SdlAudio(bool enabled) {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     open_ = true;
     gains_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 1.0f);
+    ids_.assign(gains_.size(), 0);
 }
 
 SdlAudio::~SdlAudio() {
@@ -67,6 +68,7 @@ int SdlAudio::freeChannel() {
     if (channel < 0 && static_cast<int>(gains_.size()) < kMostChannels) {
         const int before = static_cast<int>(gains_.size());
         gains_.resize(static_cast<size_t>(Mix_AllocateChannels(before * 2)), 1.0f);
+        ids_.resize(gains_.size(), 0);
         channel = before;
     }
     if (channel < 0) {
@@ -96,7 +98,15 @@ unsigned SdlAudio::playEffect(const std::string& path, bool loop, float, float p
     const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p)));
     Mix_SetPanning(channel, left, right);
     if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) < 0) return 0;
-    return nextId();
+    const unsigned id = nextId();
+    ids_[static_cast<size_t>(channel)] = id;
+    return id;
+}
+
+void SdlAudio::stopEffect(unsigned id) {
+    if (!open_ || id == 0) return;
+    for (size_t channel = 0; channel < ids_.size(); ++channel)
+        if (ids_[channel] == id) Mix_HaltChannel(static_cast<int>(channel));
 }
 
 void SdlAudio::stopAllEffects() {

@@ -25,6 +25,7 @@ public:
     // Pitch is not applied: SDL_mixer has no resampling per channel, and the
     // game plays every effect at its own pitch.
     unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    void stopEffect(unsigned id) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
     bool playMusic(const std::string& path, bool loop) override;
@@ -47,6 +48,9 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     // The gain each channel's effect was started with.
     std::vector<float> gains_;
+    // The id of the effect each channel was last started with: a channel
+    // reused by a later effect no longer answers to the old id.
+    std::vector<unsigned> ids_;
     Mix_Music* music_ = nullptr;
 };
 
