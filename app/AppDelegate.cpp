@@ -2,11 +2,11 @@
 
 #include "app/CommonSound.h"
 #include "app/Globals.h"
+#include "app/SceneRegistry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/time/Director.h"
-#include "menus/MainScreen.h"
 
 void AppDelegate::initGLContextAttrs() {
     zv::Application::setGLContextAttrs({8, 8, 8, 8, 24, 8});
@@ -28,7 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     I5_Change = 130;
 
     view->setDesignResolutionSize(1024, 768, zv::ResolutionPolicy::ExactFit);
-    director.runWithScene(MainScreen::createScene());
+    director.runWithScene(scenes::titleScreen());
     // Replaces whatever music the title screen started: the first music of a
     // run is always "bg_sound.wav".
     CommonSound::BackGroundSound();

@@ -1,9 +1,9 @@
 #include "framework/Catalogue.h"
 
-#include "engine/core/Log.h"
 #include "app/Globals.h"
+#include "app/SceneRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/time/Director.h"
-#include "experiments/Level4.h"
 
 namespace {
 
@@ -11,8 +11,6 @@ namespace {
 const ExperimentEntry kExperiments[] = {
     {1,
      "Level10",
-     nullptr,
-     "bouncing bubbles filled with dry-ice smoke",
      "In this experiment, we will make bubbles that cam bounce.",
      "This happens because when you drop pieces of dry ice into hot water, you get combination "
          "of carbon dioxide gas and water vapour that bubbles out of the water. By covering the "
@@ -21,22 +19,16 @@ const ExperimentEntry kExperiments[] = {
          "ground, but they don’t break if they land on a softer fabric like gloves tor towel."},
     {2,
      "Level12",
-     nullptr,
-     "balloon fountain",
      "In this experiment, we will make fountain water using bottle and ballon.",
      "This happens because the air in the balloon pushed down on the water and forced it to "
          "flow through straw."},
     {3,
      "Level2",
-     nullptr,
-     "colour snowstorm (absorbent polymer)",
      "In this experiment, we will create a snowstorm using colors.",
      "This is because of super absorbent polymer. The polymer soaks up water using the process "
          "of osmosis."},
     {4,
      "Level3",
-     nullptr,
-     "dancing popcorn",
      "In this experiment, we will demonstrate reaction that will make the popcorn dance.",
      "This happens because a chemical reaction occurs between the acetic acid in vinegar and "
          "the sodium bicarbonate in baking soda. This causes a release of chemical energy and the "
@@ -44,8 +36,6 @@ const ExperimentEntry kExperiments[] = {
          "than water and thus rise to the surface of the liquid."},
     {5,
      "Level11",
-     nullptr,
-     "electric train",
      "In this experiment, we will make a electric train.",
      "This is because the battery, magnet and copper wire make a circuit that generates a "
          "magnet field. the magnets have been carefully aligned so the force on both magnets "
@@ -53,16 +43,12 @@ const ExperimentEntry kExperiments[] = {
          "move, the magnetic field moves with them and you get a constant motion."},
     {6,
      "Level1",
-     nullptr,
-     "balancing nuts with a magnet",
      "In this experiment, we will learn to balance nuts on the edge of the glass.",
      "This happens because when you balance the nuts on the edge of the glass, they still have "
          "a little bit of magnetism effect. This weak magnetic field is just enough to attract the "
          "hex nuts to the magnet."},
     {7,
      "Level8",
-     nullptr,
-     "milk and soda",
      "In this experiment, we will learn the reaction between milk and soda.",
      "The separation happens because of a reaction between phosphoric acid and milk. "
          "Phosphoric acid molecules attach to the molecules of milk, increasing the density and "
@@ -70,8 +56,6 @@ const ExperimentEntry kExperiments[] = {
          "than the phosphoric acid and milk molecules, floats on top."},
     {8,
      "Level5",
-     nullptr,
-     "flammable gas lighter than air",
      "In this experiment, we will demonstrate the movement of flammable gases that are lighter "
          "than air.",
      "This is because methane gas is lighter than air it floats upward when it is pumped in "
@@ -80,8 +64,6 @@ const ExperimentEntry kExperiments[] = {
          "it contains hydrocarbon."},
     {9,
      "Level4",
-     &Level4::createScene,
-     "tornado in a bottle",
      "In this experiment, we will make tornado in the bottle.",
      "This is because if you spin the water in the bottle while pouring it out, it cause a "
          "vortex to form. That vortex looks like a tornado in the bottle. The formation of the "
@@ -90,8 +72,6 @@ const ExperimentEntry kExperiments[] = {
          "come up inside the bottle."},
     {10,
      "Level7",
-     nullptr,
-     "burning money",
      "In this experiment, we will learn burning money without damaging it.",
      "This is because, alcohol burns with invisible blue flame. The water from the "
          "water-alcohol mixture absorbs much of the heat energy that is generated when you ignite "
@@ -100,8 +80,6 @@ const ExperimentEntry kExperiments[] = {
          "heat of combustion from the burning alcohol."},
     {11,
      "Level6",
-     nullptr,
-     "solubility",
      "In this experiment, we will demonstrate to check the solubility of substance.",
      "Here we learn that when a substance mixes with water and it forms a solution, the "
          "substance is soluble. This means that it is able to join with the water particles. When "
@@ -110,8 +88,6 @@ const ExperimentEntry kExperiments[] = {
          "to join with the water particles."},
     {12,
      "Level9",
-     nullptr,
-     "ketchup packet diver",
      "In this experiment, we will see what causes a ketchup packet to rising and falling in "
          "the bottle of water.",
      "This happens because gases are more squishable. According to the density, when you "
@@ -133,11 +109,12 @@ std::string detailScreenFile(int number) { return zv::format("detail_screen_%d.p
 void startExperiment(int number) {
     const ExperimentEntry* entry = experimentEntry(number);
     if (!entry) return;
-    if (!entry->createScene) {
+    zv::Scene* scene = scenes::experiment(number);
+    if (!scene) {
         zv::log("experiment %d (%s) is not built yet", number, entry->sceneClass);
         return;
     }
-    zv::Director::getInstance().replaceScene(entry->createScene());
+    zv::Director::getInstance().replaceScene(scene);
 }
 
 void openExperimentAtLaunch(int number) {

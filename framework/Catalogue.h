@@ -2,18 +2,12 @@
 
 #include <string>
 
-namespace zv {
-class Scene;
-}
-
-// One row per experiment number: the scene that plays it and the texts of its
-// popups. Every lookup by experiment number reads this table.
+// One row per experiment number: the class of the scene that plays it and
+// the texts of its popups. Every lookup by experiment number reads this
+// table; the scenes themselves are found in the scene registry.
 struct ExperimentEntry {
     int number;
     const char* sceneClass;
-    // Builds a new scene of the experiment; null while its scene is not built.
-    zv::Scene* (*createScene)();
-    const char* subject;
     const char* introText;
     const char* explanationText;
 };
@@ -26,8 +20,9 @@ std::string thumbnailFile(int number);
 std::string detailScreenFile(int number);
 
 // Replaces the running scene at once, without a transition, with a new scene
-// of the experiment. Outside 1..12 the running scene stays; a row whose scene
-// is not built logs one line and also leaves it.
+// of the experiment from the scene registry. Outside 1..12 the running scene
+// stays; a row whose scene is not registered logs one line and also leaves
+// it.
 void startExperiment(int number);
 
 // Opens an experiment as if its thumbnail had been picked on level select:

@@ -4,6 +4,7 @@
 
 #include "app/CommonSound.h"
 #include "app/Globals.h"
+#include "app/SceneRegistry.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Tween.h"
 #include "engine/input/EventDispatcher.h"
@@ -15,7 +16,6 @@
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
 #include "framework/SettingPnl.h"
-#include "menus/LevelScene.h"
 
 namespace {
 // Far off-screen: where unused items and the idle hint marker wait.
@@ -28,8 +28,6 @@ zv::FiniteTimeAction* onePulse(float half) {
         {zv::ScaleTo::create(half, 1.1f * scaleX, 1.1f * scaleY), zv::ScaleTo::create(half, scaleX, scaleY)});
 }
 }  // namespace
-
-zv::Vec2 design(float x, float y) { return {x * scaleX, y * scaleY}; }
 
 std::string numbered(const char* format, int number) {
     char name[128];
@@ -180,7 +178,7 @@ void ExperimentScene::onKeyReleased(zv::KeyCode key) {
     // The detail screen and the popups pause the director; level select
     // needs it running, so it is resumed before leaving.
     zv::Director::getInstance().resume();
-    zv::Director::getInstance().replaceScene(LevelScene::createScene());
+    zv::Director::getInstance().replaceScene(scenes::levelSelect());
 }
 
 zv::Sprite* ExperimentScene::addSprite(const std::string& name, const std::string& file, zv::Vec2 at, int z,

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/Layout.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Layer.h"
 
@@ -238,8 +239,6 @@ private:
     ExperimentFrame frame_;
 };
 
-// Design coordinates times the layout factors.
-zv::Vec2 design(float x, float y);
 inline zv::Vec2 design(zv::Vec2 at) { return design(at.x, at.y); }
 
 // "bottle_ani_%d.png" with 1, 2, 2, 3: the frame files of an animation, a

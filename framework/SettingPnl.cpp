@@ -2,6 +2,8 @@
 
 #include "app/CommonSound.h"
 #include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/SceneRegistry.h"
 #include "engine/actions/Tween.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Label.h"
@@ -10,8 +12,6 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
-#include "framework/ExperimentScene.h"
-#include "menus/LevelScene.h"
 
 SettingPnl* SettingPnl::create() { return zv::createAutoreleased<SettingPnl>(); }
 
@@ -77,7 +77,7 @@ void SettingPnl::openClose(zv::Ref*) {
 
 void SettingPnl::lvlFun(zv::Ref*) {
     clickedSound();
-    zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, LevelScene::createScene()));
+    zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, scenes::levelSelect()));
 }
 
 void SettingPnl::sndFun(zv::Ref*) {

@@ -2,6 +2,7 @@
 
 #include "app/CommonSound.h"
 #include "app/Globals.h"
+#include "app/SceneRegistry.h"
 #include "engine/actions/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventListener.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
-#include "menus/MainScreen.h"
 
 namespace {
 // A lift this far or further from the touch-down was a scroll, not a tap.
@@ -92,7 +92,7 @@ bool LevelScene::onTouchBegan(zv::Touch* touch) {
         homeButton->runAction(zv::Sequence::create(
             {zv::ScaleTo::create(0.2f, 0.9f * scaleX, 0.9f * scaleY), zv::ScaleTo::create(0.2f, scaleX, scaleY)}));
         clickedSound();
-        zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, MainScreen::createScene()));
+        zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, scenes::titleScreen()));
         touchListener->setEnabled(false);
         return true;
     }
@@ -131,5 +131,5 @@ bool LevelScene::selectThumbnailAt(zv::Vec2 layerPoint) {
 }
 
 void LevelScene::onKeyReleased(zv::KeyCode key) {
-    if (key == zv::KeyCode::Back) zv::Director::getInstance().replaceScene(MainScreen::createScene());
+    if (key == zv::KeyCode::Back) zv::Director::getInstance().replaceScene(scenes::titleScreen());
 }

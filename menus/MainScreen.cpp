@@ -6,7 +6,9 @@
 #include "app/CommonSound.h"
 #include "app/DemoClass.h"
 #include "app/Globals.h"
+#include "app/Layout.h"
 #include "app/RandomSource.h"
+#include "app/SceneRegistry.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/Tween.h"
@@ -19,9 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
-#include "framework/ExperimentScene.h"
 #include "menus/ExitScreen.h"
-#include "menus/LevelScene.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ void MainScreen::onTouchEnded(zv::Touch* touch) {
 }
 
 void MainScreen::newGame() {
-    zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, LevelScene::createScene()));
+    zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, scenes::levelSelect()));
 }
 
 void MainScreen::onKeyReleased(zv::KeyCode key) {

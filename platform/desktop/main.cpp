@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "platform/GameScenes.h"
 #include "tools/replay/EventLog.h"
 #include "tools/replay/Options.h"
 #include "tools/replay/ReplayRunner.h"
@@ -67,6 +68,8 @@ int runWindow(const ProgramOptions& options) {
     zv::AudioEngine::getInstance().setBackend(&platform->audio(), platform->assetRoot());
     DesktopHost desktopHost;
     setHost(&desktopHost);
+    // The headless run fills the registry in the Simulator it launches through.
+    registerGameScenes();
     AppDelegate& app = nativeStart();
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();

@@ -13,6 +13,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "platform/GameScenes.h"
 
 std::string defaultAssetRoot() {
     if (const char* dir = std::getenv("ZORVIA_ASSETS"); dir && *dir) return dir;
@@ -36,6 +37,8 @@ Simulator::Simulator(SimulatorOptions options) : window_(options.window) {
     director.setPlatform(platform_);
     zv::AudioEngine::getInstance().setBackend(&platform_->audio(), platform_->assetRoot());
 
+    // Tests, replays and benchmarks all launch the game here.
+    registerGameScenes();
     AppDelegate& app = nativeStart();
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();

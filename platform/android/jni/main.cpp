@@ -4,10 +4,12 @@
 #include "app/AppDelegate.h"
 #include "app/Host.h"
 #include "app/JniHost.h"
+#include "platform/GameScenes.h"
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     static JniHost host(vm);
     setHost(&host);
+    registerGameScenes();
     nativeStart();
     return JNI_VERSION_1_6;
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the scene of every experiment built so far.
+void registerExperimentScenes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the title screen and level select.
+void registerMenuScenes();

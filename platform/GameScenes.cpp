@@ -1,0 +1,9 @@
+#include "platform/GameScenes.h"
+
+#include "experiments/ExperimentScenes.h"
+#include "menus/MenuScenes.h"
+
+void registerGameScenes() {
+    registerMenuScenes();
+    registerExperimentScenes();
+}
