@@ -180,6 +180,15 @@ TEST_F(SdlPlatformTest, EffectsAndMusicPlayOnTheDummyDevice) {
     audio.setEffectsVolume(0);
     audio.stopAllEffects();
 
+    // One effect stops by its id; an id already stopped, or 0, stops nothing.
+    const unsigned first = audio.playEffect(path("tone.wav"), true, 1, 0, 1);
+    const unsigned second = audio.playEffect(path("tone.wav"), true, 1, 0, 1);
+    ASSERT_EQ(platform->playingEffects(), 2);
+    for (unsigned id : {first, first, 0u}) audio.stopEffect(id);
+    EXPECT_EQ(platform->playingEffects(), 1);
+    audio.stopEffect(second);
+    EXPECT_EQ(platform->playingEffects(), 0);
+
     EXPECT_TRUE(audio.playMusic(path("tone.wav"), true));
     audio.setMusicVolume(0);
     audio.pauseMusic();

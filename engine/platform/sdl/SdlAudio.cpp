@@ -103,6 +103,8 @@ unsigned SdlAudio::playEffect(const std::string& path, bool loop, float, float p
     return id;
 }
 
+int SdlAudio::playingEffects() const { return open_ ? Mix_Playing(-1) : 0; }
+
 void SdlAudio::stopEffect(unsigned id) {
     if (!open_ || id == 0) return;
     for (size_t channel = 0; channel < ids_.size(); ++channel)

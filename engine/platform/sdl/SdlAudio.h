@@ -21,6 +21,8 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     [[nodiscard]] bool audible() const { return open_; }
+    // Effects sounding now, looping ones included.
+    [[nodiscard]] int playingEffects() const;
 
     // Pitch is not applied: SDL_mixer has no resampling per channel, and the
     // game plays every effect at its own pitch.

@@ -147,6 +147,7 @@ std::string SdlPlatform::videoDriver() const {
 std::string SdlPlatform::renderDriver() const { return renderer_->driverName(); }
 
 bool SdlPlatform::audible() const { return audio_->audible(); }
+int SdlPlatform::playingEffects() const { return audio_->playingEffects(); }
 
 Size SdlPlatform::pixelSize() const { return renderer_->outputSize(); }
 

@@ -62,6 +62,8 @@ public:
     [[nodiscard]] std::string renderDriver() const;
     // False when the audio device could not be opened or sound is off.
     [[nodiscard]] bool audible() const;
+    // Effects sounding now, looping ones included.
+    [[nodiscard]] int playingEffects() const;
 
 private:
     explicit SdlPlatform(std::string assetRoot);
