@@ -11,8 +11,8 @@ Ticks FiniteTimeAction::step(Ticks dt) {
     const Ticks before = elapsed_;
     elapsed_ = std::min(duration_, elapsed_ + dt);
     const Ticks used = elapsed_ - before;
-    const float t = duration_ == 0 ? 1.0f
-                                   : static_cast<float>(static_cast<double>(elapsed_) / static_cast<double>(duration_));
+    const float t =
+        duration_ == 0 ? 1.0f : static_cast<float>(static_cast<double>(elapsed_) / static_cast<double>(duration_));
     update(t);
     done_ = elapsed_ >= duration_;
     return dt - used;
@@ -44,7 +44,11 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     actions_ = actions;
     retainAll(actions_);
     duration_ = 0;
-    for (auto* a : actions_) duration_ += a->getDuration();
+    starts_.clear();
+    for (auto* a : actions_) {
+        starts_.push_back(duration_);
+        duration_ += a->getDuration();
+    }
     return true;
 }
 
@@ -59,12 +63,7 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::update(float t) {
     const double at = static_cast<double>(t) * static_cast<double>(duration_);
-    std::vector<Ticks> starts(actions_.size());
-    Ticks start = 0;
-    for (size_t i = 0; i < actions_.size(); ++i) {
-        starts[i] = start;
-        start += actions_[i]->getDuration();
-    }
+    const std::vector<Ticks>& starts = starts_;
     for (size_t i = actions_.size(); i-- > 0;) {
         FiniteTimeAction* action = actions_[i];
         if (seekStarted_[i] && at < static_cast<double>(starts[i]) && action->getDuration() > 0) action->update(0);

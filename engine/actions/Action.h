@@ -80,6 +80,8 @@ public:
 
 private:
     std::vector<FiniteTimeAction*> actions_;
+    // When each part starts, from the start of the sequence.
+    std::vector<Ticks> starts_;
     size_t current_ = 0;
     bool currentStarted_ = false;
     std::vector<bool> seekStarted_;

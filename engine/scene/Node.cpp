@@ -1,9 +1,10 @@
 #include "engine/scene/Node.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -37,6 +38,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->arrival_ = gNextArrival++;
     if (tag != -1) child->tag_ = tag;
     children_.push_back(child);
+    drawOrderStale_ = true;
     if (running_) child->onEnter();
 }
 
@@ -61,6 +63,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    drawOrderStale_ = true;
     child->parent_ = nullptr;
     child->release();
 }
@@ -81,17 +84,21 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<Node*> Node::sortedChildren() const {
-    std::vector<Node*> sorted = children_;
-    std::sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
-    });
-    return sorted;
+const std::vector<Node*>& Node::sortedChildren() const {
+    if (drawOrderStale_) {
+        drawOrder_ = children_;
+        std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
+            return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
+        });
+        drawOrderStale_ = false;
+    }
+    return drawOrder_;
 }
 
 void Node::setLocalZOrder(int zOrder) {
     zOrder_ = zOrder;
     arrival_ = gNextArrival++;
+    if (parent_) parent_->drawOrderStale_ = true;
 }
 
 bool Node::isShownInTree() const {
@@ -196,7 +203,9 @@ void Node::visit(DrawContext& context, const AffineTransform& parentToWorld) {
     // Scale 0 on either axis draws nothing, children included.
     if (!visible_ || scaleX_ == 0 || scaleY_ == 0) return;
     const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
-    std::vector<Node*> sorted = sortedChildren();
+    // Indexed, not iterated: a child's drawing must not be able to leave a
+    // dangling iterator should it change this node's children.
+    const std::vector<Node*>& sorted = sortedChildren();
     size_t i = 0;
     for (; i < sorted.size() && sorted[i]->zOrder_ < 0; ++i) sorted[i]->visit(context, toWorld);
     draw(context, toWorld);

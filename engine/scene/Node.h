@@ -41,7 +41,9 @@ public:
     [[nodiscard]] Node* getChildByTag(int tag) const;
     [[nodiscard]] Node* getChildByName(const std::string& name) const;
     // Children in drawing order (z-order, then order of arrival).
-    [[nodiscard]] std::vector<Node*> sortedChildren() const;
+    // Children in drawing order; sorted again only after a child list or
+    // z-order changed.
+    [[nodiscard]] const std::vector<Node*>& sortedChildren() const;
 
     // Setting the z-order, even to the same value, makes the node the latest
     // of its z-order.
@@ -146,6 +148,8 @@ private:
     unsigned char opacity_ = 255;
     int zOrder_ = 0;
     uint64_t arrival_ = 0;
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderStale_ = true;
     int tag_ = -1;
     std::string name_;
     bool running_ = false;

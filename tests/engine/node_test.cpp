@@ -28,6 +28,11 @@ TEST_F(NodeTest, ChildrenDrawByZOrderThenOrderOfArrival) {
     EXPECT_EQ(layer->sortedChildren(), (std::vector<Node*>{d, b, a, c}));
     a->setLocalZOrder(1);  // re-ordering: latest of its z-order
     EXPECT_EQ(layer->sortedChildren(), (std::vector<Node*>{d, b, c, a}));
+    // The order kept from the last frame follows removals and arrivals.
+    c->removeFromParent();
+    Node* e = Node::create();
+    layer->addChild(e, -1);
+    EXPECT_EQ(layer->sortedChildren(), (std::vector<Node*>{d, e, b, a}));
 }
 
 TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleAndRotation) {

@@ -2,6 +2,7 @@
 // values of its row, the squeeze, play start and the back key.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/Globals.h"
@@ -35,6 +36,8 @@ const FrameRow kRows[] = {
     {9, "Level4", 1000, 0.5, 6, 2500, false, 0, 0},  {10, "Level7", 100, 0.3, 6, 250, false, 0, 5},
     {11, "Level6", 100, 0.3, 6, 250, false, 0, 0},   {12, "Level9", 100, 0.3, 6, 250, false, 0, 0},
 };
+
+void PrintTo(const FrameRow& row, std::ostream* out) { *out << "experiment " << row.number; }
 
 SimulatorOptions opening(int number) {
     SimulatorOptions options;
