@@ -1,23 +1,24 @@
 #include "framework/SettingPnl.h"
 
-#include "app/CommonSound.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/SceneRegistry.h"
+#include "app/ScreenSounds.h"
 #include "engine/actions/Tween.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "framework/PopupLabel.h"
+#include "framework/Screen.h"
 
 SettingPnl* SettingPnl::create() { return zv::createAutoreleased<SettingPnl>(); }
 
-zv::MenuItemImage* SettingPnl::makeButton(const char* name, const char* file,
-                                          void (SettingPnl::*handler)(zv::Ref*)) {
-    auto* button = zv::MenuItemImage::create(file, file, [this, handler](zv::Ref* sender) { (this->*handler)(sender); });
+zv::MenuItemImage* SettingPnl::makeButton(const char* name, const char* file, void (SettingPnl::*handler)(zv::Ref*)) {
+    auto* button =
+        zv::MenuItemImage::create(file, file, [this, handler](zv::Ref* sender) { (this->*handler)(sender); });
     button->setName(name);
     return button;
 }
@@ -35,12 +36,13 @@ bool SettingPnl::init() {
     const float x = 964 * scaleX + static_cast<float>(I5_Change);
     const std::pair<zv::MenuItemImage*, float> column[] = {{settingsButton, 710}, {menuButton, 610},
                                                            {volumeOnButton, 510}, {volumeOffButton, 510},
-                                                           {reloadButton, 410}, {shareButton, 3100}};
+                                                           {reloadButton, 410},   {shareButton, 3100}};
     for (const auto& [button, y] : column) {
         button->setPosition(x, y * scaleY);
         button->setScale(button == settingsButton ? scaleXY : 0.0f);
     }
-    panelMenu = zv::Menu::create({settingsButton, menuButton, volumeOnButton, volumeOffButton, reloadButton, shareButton});
+    panelMenu =
+        zv::Menu::create({settingsButton, menuButton, volumeOnButton, volumeOffButton, reloadButton, shareButton});
     panelMenu->setName("panelMenu");
     panelMenu->setPosition(0, 0);
     addChild(panelMenu, 250);
@@ -48,7 +50,7 @@ bool SettingPnl::init() {
     return true;
 }
 
-void SettingPnl::clickedSound() { playSoundCue("Button Tap.wav"); }
+void SettingPnl::clickedSound() { Screen::clickedSound(); }
 
 void SettingPnl::unfold(zv::Node* button, float delay, float scale) {
     button->runAction(zv::Sequence::create({zv::DelayTime::create(delay), zv::ScaleTo::create(0.1f, scale)}));
@@ -61,8 +63,10 @@ void SettingPnl::openClose(zv::Ref*) {
     if (!openFlag) {
         openFlag = true;
         unfold(menuButton, 0.1f, scaleXY);
-        if (isMusicRunning) unfold(volumeOnButton, 0.2f, scaleXY);
-        else unfold(volumeOffButton, 0.3f, scaleXY);
+        if (isMusicRunning)
+            unfold(volumeOnButton, 0.2f, scaleXY);
+        else
+            unfold(volumeOffButton, 0.3f, scaleXY);
         unfold(reloadButton, 0.4f, scaleXY);
         unfold(shareButton, 0.5f, scaleXY);
     } else {
@@ -81,22 +85,9 @@ void SettingPnl::lvlFun(zv::Ref*) {
 }
 
 void SettingPnl::sndFun(zv::Ref*) {
-    zv::AudioEngine& audio = zv::AudioEngine::getInstance();
-    if (isMusicRunning) {
-        // The music goes on at volume 0; nothing is stopped.
-        isMusicRunning = false;
-        audio.setBackgroundMusicVolume(0.0f);
-        audio.setEffectsVolume(0.0f);
-        volumeOnButton->setScale(0);
-        volumeOffButton->setScale(scaleXY);
-    } else {
-        clickedSound();
-        isMusicRunning = true;
-        audio.setBackgroundMusicVolume(0.7f);
-        audio.setEffectsVolume(1.0f);
-        volumeOnButton->setScale(scaleXY);
-        volumeOffButton->setScale(0);
-    }
+    flipSoundSwitch();
+    volumeOnButton->setScale(isMusicRunning ? scaleXY : 0.0f);
+    volumeOffButton->setScale(isMusicRunning ? 0.0f : scaleXY);
 }
 
 void SettingPnl::replyFun(zv::Ref*) {
@@ -106,30 +97,18 @@ void SettingPnl::replyFun(zv::Ref*) {
 
 void SettingPnl::shareFun(zv::Ref*) {}
 
-zv::Label* SettingPnl::makePopupLabel(const char* text, zv::Vec2 position, zv::Size box) {
-    zv::Label* label = zv::Label::createWithTTF(text, "PineappleDemo", 35, {0, 0}, zv::TextAlign::Center,
-                                                zv::VerticalAlign::Top);
-    label->setPosition(position);
-    label->setScale(scaleX, scaleY);
-    label->setColor(zv::Color3B::white());
-    label->enableShadow({0, 0, 0, 230}, {2, -2}, 1);
-    label->setHorizontalAlignment(zv::TextAlign::Left);
-    label->setDimensions(box.width, box.height);
-    addChild(label, 55);
-    label->enableOutline({255, 255, 255, 255}, 0.8f);
-    label->setTextColor({255, 255, 0, 255});
-    return label;
-}
-
 SettingPnl::Popup SettingPnl::openPopup(const std::string& name, const char* text, zv::Vec2 position, zv::Size box,
                                         void (SettingPnl::*handler)(zv::Ref*)) {
     Popup popup;
-    popup.label = makePopupLabel(text, position, box);
+    popup.label = createPopupLabel(text, {.fill = zv::Color3B::yellow(), .box = box});
     popup.label->setName(name + "Label");
+    popup.label->setPosition(position);
+    popup.label->setScale(scaleX, scaleY);
+    addChild(popup.label, 55);
     popup.button = makeButton((name + "PopupButton").c_str(), "start_pop.png", handler);
     popup.button->setScale(scaleX, scaleY);
     popup.button->setPosition(design(512, 384));
-    if (isIphone5) popup.button->setScaleX(1.3f);
+    Screen::stretchAcrossTallScreen(popup.button);
     // The text (z 55) is drawn over the popup image (z 50).
     popup.menu = zv::Menu::create({popup.button});
     popup.menu->setName(name + "PopupMenu");
@@ -140,12 +119,12 @@ SettingPnl::Popup SettingPnl::openPopup(const std::string& name, const char* tex
     return popup;
 }
 
-void SettingPnl::closePopup(Popup& popup, bool labelFirst) {
+void SettingPnl::closePopup(Popup& popup, TextLeaves text) {
     zv::Director::getInstance().resume();
     clickedSound();
-    if (labelFirst) popup.label->removeFromParent();
+    if (text == TextLeaves::First) popup.label->removeFromParent();
     popup.menu->removeFromParent();
-    if (!labelFirst) popup.label->removeFromParent();
+    if (text == TextLeaves::Last) popup.label->removeFromParent();
     popup = Popup{};
 }
 
@@ -167,14 +146,13 @@ void SettingPnl::instructionFun() {
     introPopup = openPopup("intro", introText(), design(530, 384), {668, 460}, &SettingPnl::instruRemoveFun);
 }
 
-void SettingPnl::instruRemoveFun(zv::Ref*) { closePopup(introPopup, false); }
+void SettingPnl::instruRemoveFun(zv::Ref*) { closePopup(introPopup, TextLeaves::Last); }
 
 void SettingPnl::endCall() {
     scheduleOnce([this](float) { endCall2(); }, 3.0f, "endCall2");
 }
 
 void SettingPnl::endCall2() {
-    zv::ParticleSystem** bursts[] = {&burst1, &burst2, &burst3};
     const zv::Vec2 places[] = {{262, 500}, {762, 500}, {512, 200}};
     for (int i = 0; i < 3; ++i) {
         zv::ParticleSystem* burst = zv::ParticleSystem::createExplosion();
@@ -182,7 +160,6 @@ void SettingPnl::endCall2() {
         burst->setScale(scaleX, scaleY);
         burst->setPosition(design(places[i].x, places[i].y));
         addChild(burst, 10);
-        *bursts[i] = burst;
     }
     scheduleOnce([this](float) { endInstructionFun(); }, 5.0f, "endInstructionFun");
 }
@@ -194,4 +171,4 @@ void SettingPnl::endInstructionFun() {
                                  {668 + 1.3f * static_cast<float>(I5_Change), 510}, &SettingPnl::endInstruRemoveFun);
 }
 
-void SettingPnl::endInstruRemoveFun(zv::Ref*) { closePopup(explanationPopup, true); }
+void SettingPnl::endInstruRemoveFun(zv::Ref*) { closePopup(explanationPopup, TextLeaves::First); }

@@ -8,7 +8,6 @@ namespace zv {
 class Label;
 class Menu;
 class MenuItemImage;
-class ParticleSystem;
 }  // namespace zv
 
 // The settings panel of an experiment screen: a fold-out column of buttons
@@ -36,7 +35,6 @@ public:
 
 private:
     zv::MenuItemImage* makeButton(const char* name, const char* file, void (SettingPnl::*handler)(zv::Ref*));
-    zv::Label* makePopupLabel(const char* text, zv::Vec2 position, zv::Size box);
     // A popup's text, its full-screen button and the menu holding it.
     struct Popup {
         zv::Label* label = nullptr;
@@ -45,7 +43,9 @@ private:
     };
     Popup openPopup(const std::string& name, const char* text, zv::Vec2 position, zv::Size box,
                     void (SettingPnl::*handler)(zv::Ref*));
-    void closePopup(Popup& popup, bool labelFirst);
+    // The explanation's text leaves before its image, the intro's after it.
+    enum class TextLeaves { First, Last };
+    void closePopup(Popup& popup, TextLeaves text);
     static void unfold(zv::Node* button, float delay, float scale);
 
     bool openFlag = false;
@@ -56,9 +56,6 @@ private:
     zv::MenuItemImage* shareButton = nullptr;
     zv::MenuItemImage* reloadButton = nullptr;
     zv::Menu* panelMenu = nullptr;
-    zv::ParticleSystem* burst1 = nullptr;
-    zv::ParticleSystem* burst2 = nullptr;
-    zv::ParticleSystem* burst3 = nullptr;
     Popup explanationPopup;
     Popup introPopup;
 };

@@ -3,9 +3,6 @@
 #include "app/DemoClass.h"
 #include "app/Globals.h"
 #include "engine/actions/Tween.h"
-#include "engine/core/Log.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
 
@@ -14,8 +11,7 @@ ExitScreen* ExitScreen::create() { return zv::createAutoreleased<ExitScreen>(); 
 bool ExitScreen::init() {
     if (!Layer::init()) return false;
     CreatePlayArea();
-    keyListener = listenForKeys();
-    touchListener = listenForTouches(true);
+    listen(ClaimedTouches::Swallowed);
     return true;
 }
 
@@ -45,10 +41,6 @@ void ExitScreen::CreatePlayArea() {
     dialog->runAction(zv::MoveTo::create(0.3f, {win.width / 2, win.height / 2}));
 }
 
-void ExitScreen::convertTouch(const zv::Touch* touch) {
-    touchPoint = convertTouchToNodeSpace(touch);
-}
-
 bool ExitScreen::hits(const zv::Sprite* button) const {
     const zv::Vec2 inDialog = dialog->convertToNodeSpace(convertToWorldSpace(touchPoint));
     return button->getBoundingBox().containsPoint(inDialog);
@@ -60,24 +52,18 @@ void ExitScreen::closeTo(float x) {
         {zv::MoveTo::create(0.3f, {x, y}), zv::CallFunc::create([this] { removeFromParentAndCleanup(true); })}));
 }
 
-bool ExitScreen::onTouchBegan(zv::Touch* touch) {
-    convertTouch(touch);
-    // While the dialog moves, taps go to the screen underneath.
-    if (dialog->getNumberOfRunningActions() > 0) return false;
+bool ExitScreen::claimsTouch() const { return dialog->getNumberOfRunningActions() == 0; }
+
+void ExitScreen::touchBegan() {
     if (hits(yesButton)) {
-        runAction(zv::Sequence::create({zv::DelayTime::create(2), zv::CallFunc::create([] { DemoClass::getInstance(); })}));
+        runAction(
+            zv::Sequence::create({zv::DelayTime::create(2), zv::CallFunc::create([] { DemoClass::getInstance(); })}));
     } else if (hits(noButton)) {
         closeTo(zv::Director::getInstance().getWinSize().width + 500);
     }
-    return true;
 }
 
-void ExitScreen::onTouchMoved(zv::Touch* touch) { convertTouch(touch); }
-
-void ExitScreen::onTouchEnded(zv::Touch* touch) {
-    convertTouch(touch);
-    zv::log("%0.2f,%0.2f", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
-}
+void ExitScreen::touchEnded() { logTouchPoint(); }
 
 void ExitScreen::onKeyReleased(zv::KeyCode key) {
     if (key == zv::KeyCode::Back) closeTo(zv::Director::getInstance().getWinSize().width / 2);

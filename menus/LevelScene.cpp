@@ -1,12 +1,9 @@
 #include "menus/LevelScene.h"
 
-#include "app/CommonSound.h"
 #include "app/Globals.h"
 #include "app/SceneRegistry.h"
 #include "engine/actions/Tween.h"
 #include "engine/core/Log.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
@@ -66,56 +63,35 @@ bool LevelScene::init() {
     scrollView->setContainer(thumbnailLayer);
     thumbnailLayer->setScale(1, 1);
 
-    keyListener = listenForKeys();
-    touchListener = listenForTouches(false);
-
-    if (isIphone5) {
-        setScaleX(0.8f);
-        background->setScaleX(1.3f);
-    }
+    listen(ClaimedTouches::Shared);
+    squeezeOnTallScreen({background});
     return true;
 }
-
-void LevelScene::clickedSound() { playSoundCue("Button Tap.wav"); }
 
 void LevelScene::playLvl() { startExperiment(whichLevel); }
 
-bool LevelScene::isTouchOn() const { return touchListener && touchListener->isEnabled(); }
-
-void LevelScene::convertTouch(const zv::Touch* touch) {
-    currentPoint = convertTouchToNodeSpace(touch);
-}
-
-bool LevelScene::onTouchBegan(zv::Touch* touch) {
-    convertTouch(touch);
-    if (homeButton->getBoundingBox().containsPoint(currentPoint) && homeButton->getNumberOfRunningActions() == 0) {
-        homeButton->runAction(zv::Sequence::create(
-            {zv::ScaleTo::create(0.2f, 0.9f * scaleX, 0.9f * scaleY), zv::ScaleTo::create(0.2f, scaleX, scaleY)}));
+void LevelScene::touchBegan() {
+    if (inside(homeButton) && homeButton->getNumberOfRunningActions() == 0) {
+        press(homeButton, scaleX, scaleY);
         clickedSound();
         zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, scenes::titleScreen()));
-        touchListener->setEnabled(false);
-        return true;
+        setTouchEnabled(false);
+        return;
     }
-    startPoint = currentPoint;
-    return true;
+    startPoint = touchPoint;
 }
 
-void LevelScene::onTouchMoved(zv::Touch* touch) {
-    convertTouch(touch);
-    zv::log("Size == %f", static_cast<double>(scrollView->getPositionX()));
-}
+void LevelScene::touchMoved() { zv::log("Size == %f", static_cast<double>(scrollView->getPositionX())); }
 
-void LevelScene::onTouchEnded(zv::Touch* touch) {
-    convertTouch(touch);
-    if (startPoint.distance(currentPoint) >= kScrollDistance) return;
-    selectThumbnailAt(currentPoint);
+void LevelScene::touchEnded() {
+    if (startPoint.distance(touchPoint) >= kScrollDistance) return;
+    selectThumbnailAt(touchPoint);
 }
 
 bool LevelScene::selectThumbnailAt(zv::Vec2 layerPoint) {
     // Through world space, so the row's scroll offset counts.
     const zv::Vec2 inRow = thumbnailLayer->convertToNodeSpace(convertToWorldSpace(layerPoint));
     for (int i = 0; i < 12; ++i) {
-        selectedIndex = i;
         zv::Sprite* thumbnail = thumbnails[static_cast<size_t>(i)];
         if (!thumbnail->getBoundingBox().containsPoint(inRow) || thumbnail->getNumberOfRunningActions() != 0) continue;
         thumbnail->runAction(zv::Sequence::create({zv::ScaleTo::create(0.3f, 1.1f * scaleX, 1.1f * scaleY),
@@ -123,7 +99,7 @@ bool LevelScene::selectThumbnailAt(zv::Vec2 layerPoint) {
                                                    zv::DelayTime::create(2.0f)}));
         clickedSound();
         whichLevel = i + 1;
-        touchListener->setEnabled(false);
+        setTouchEnabled(false);
         scheduleOnce([this](float) { playLvl(); }, 1.0f, "playLvl");
         return true;
     }

@@ -9,36 +9,37 @@
 #include "app/Layout.h"
 #include "app/RandomSource.h"
 #include "app/SceneRegistry.h"
+#include "app/ScreenSounds.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/Tween.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
+#include "framework/PopupLabel.h"
 #include "menus/ExitScreen.h"
 
 namespace {
 
 // Most lie outside the screen, so the bubbles drift in and out of view.
 constexpr std::array<zv::Vec2, MainScreen::kBubbleCount> kBubbleStarts = {{
-    {258.43f, 701},     {271.4f, 491.25f},   {-17.83f, 579.61f}, {-19.13f, 392.35f}, {-31.13f, 212.23f},
+    {258.43f, 701},      {271.4f, 491.25f},   {-17.83f, 579.61f}, {-19.13f, 392.35f},  {-31.13f, 212.23f},
     {-266.86f, 210.12f}, {-302.85f, 372.89f}, {522.05f, -360.9f}, {724.71f, -214.17f}, {1111.48f, -209.15f},
-    {1180.87f, 349.55f}, {1149.75f, 553.18f}, {761.03f, -100},    {881.33f, -100},    {1100, 800},
-    {1100, 800},        {764.27f, -100},     {351.17f, -49.94f}, {709.15f, -75.39f}, {1132.62f, 74.42f},
+    {1180.87f, 349.55f}, {1149.75f, 553.18f}, {761.03f, -100},    {881.33f, -100},     {1100, 800},
+    {1100, 800},         {764.27f, -100},     {351.17f, -49.94f}, {709.15f, -75.39f},  {1132.62f, 74.42f},
 }};
 
 constexpr const char* kNoticeText = "Kids don't perform any expirement without adult administration.";
 
 // A little wiggle every few seconds: left, back, right, back.
 zv::Sequence* wiggle() {
-    return zv::Sequence::create({zv::DelayTime::create(3), zv::RotateTo::create(0.3f, -3), zv::RotateTo::create(0.2f, 0),
-                                 zv::RotateTo::create(0.3f, 3), zv::RotateTo::create(0.2f, 0)});
+    return zv::Sequence::create({zv::DelayTime::create(3), zv::RotateTo::create(0.3f, -3),
+                                 zv::RotateTo::create(0.2f, 0), zv::RotateTo::create(0.3f, 3),
+                                 zv::RotateTo::create(0.2f, 0)});
 }
 
 std::string bubbleFrame(int bubble, int frame) {
@@ -56,10 +57,6 @@ int MainScreen::randrange(int a, int b) {
     return a + static_cast<int>(randomWord() % span);
 }
 
-void MainScreen::clickedSound() { playSoundCue("Button Tap.wav"); }
-
-bool MainScreen::isTouchOn() const { return touchListener && touchListener->isEnabled(); }
-
 bool MainScreen::init() {
     if (!Layer::init()) return false;
     const zv::Size win = zv::Director::getInstance().getWinSize();
@@ -70,17 +67,9 @@ bool MainScreen::init() {
     background->setScale(scaleX, scaleY);
     addChild(background);
 
-    zv::AudioEngine& audio = zv::AudioEngine::getInstance();
-    if (isMusicRunning) {
-        musicButton = zv::Sprite::create("music_on_button.png");
-        audio.setBackgroundMusicVolume(0.7f);
-        audio.setEffectsVolume(1.0f);
-        audio.playBackgroundMusic("bg_sound.mp3", true);
-    } else {
-        musicButton = zv::Sprite::create("music_off_button.png");
-        audio.setBackgroundMusicVolume(0.0f);
-        audio.setEffectsVolume(0.0f);
-    }
+    musicButton = zv::Sprite::create(isMusicRunning ? "music_on_button.png" : "music_off_button.png");
+    applySoundSwitch();
+    if (isMusicRunning) zv::AudioEngine::getInstance().playBackgroundMusic("bg_sound.mp3", true);
     musicButton->setName("musicButton");
     musicButton->setPosition(302 * scaleX, 140 * scaleY + 30);
     musicButton->setScale(scaleX, scaleY);
@@ -93,10 +82,10 @@ bool MainScreen::init() {
     title->setScale(scaleX, scaleY);
     addChild(title);
     title->setAnchorPoint({0.48f, 0.9f});
-    title->runAction(zv::RepeatForever::create(zv::EaseBounceInOut::create(zv::Sequence::create(
-        {zv::FadeTo::create(0.3f, 200), zv::DelayTime::create(0.5f), zv::FadeTo::create(0.3f, 255),
-         zv::ScaleTo::create(0.1f, 1.03f * scaleX, 1.03f * scaleY), zv::DelayTime::create(0.3f),
-         zv::ScaleTo::create(0.1f, scaleX, scaleY)}))));
+    title->runAction(zv::RepeatForever::create(zv::EaseBounceInOut::create(
+        zv::Sequence::create({zv::FadeTo::create(0.3f, 200), zv::DelayTime::create(0.5f), zv::FadeTo::create(0.3f, 255),
+                              zv::ScaleTo::create(0.1f, 1.03f * scaleX, 1.03f * scaleY), zv::DelayTime::create(0.3f),
+                              zv::ScaleTo::create(0.1f, scaleX, scaleY)}))));
 
     buildBubbles();
 
@@ -122,13 +111,8 @@ bool MainScreen::init() {
     const zv::Size share = shareButton->getContentSize();
     shareButton->setPosition(share.width / 2 - static_cast<float>(I5_Change), win.height - share.height / 2);
 
-    keyListener = listenForKeys();
-    touchListener = listenForTouches(false);
-
-    if (isIphone5) {
-        setScaleX(0.8f);
-        background->setScaleX(1.3f);
-    }
+    listen(ClaimedTouches::Shared);
+    squeezeOnTallScreen({background});
     return true;
 }
 
@@ -155,9 +139,9 @@ void MainScreen::buildBubbles() {
     const zv::Vec2 rises[] = {{100 * scaleX, 130 * scaleY}, {0, 270 * scaleY}};
     for (int i = 0; i < 2; ++i) {
         const zv::Vec2 start = bubbleStarts[static_cast<size_t>(i)];
-        bubbles[static_cast<size_t>(i)]->runAction(zv::RepeatForever::create(zv::Sequence::create(
-            {zv::MoveTo::create(5, start + rises[i]), zv::FadeTo::create(0, 0), zv::MoveTo::create(0, start),
-             zv::FadeTo::create(0, 255)})));
+        bubbles[static_cast<size_t>(i)]->runAction(zv::RepeatForever::create(
+            zv::Sequence::create({zv::MoveTo::create(5, start + rises[i]), zv::FadeTo::create(0, 0),
+                                  zv::MoveTo::create(0, start), zv::FadeTo::create(0, 255)})));
     }
 }
 
@@ -168,30 +152,17 @@ void MainScreen::buildNotice() {
     noticePanel->setScale(0, scaleY);
     addChild(noticePanel);
 
-    noticeLabel = zv::Label::createWithTTF(kNoticeText, "PineappleDemo", 50, {0, 0}, zv::TextAlign::Center,
-                                           zv::VerticalAlign::Top);
+    noticeLabel = createPopupLabel(kNoticeText, {.fontSize = 50, .align = zv::TextAlign::Center, .box = {668, 400}});
     noticeLabel->setName("noticeLabel");
     noticeLabel->setPosition(design(512, 384));
     noticeLabel->setScale(0, scaleY);
-    noticeLabel->setColor(zv::Color3B::white());
-    noticeLabel->enableShadow({0, 0, 0, 230}, {2, -2}, 1);
-    noticeLabel->setDimensions(668, 400);
     addChild(noticeLabel, 55);
-    noticeLabel->enableOutline({255, 255, 255, 255}, 0.8f);
-}
-
-void MainScreen::convertTouch(const zv::Touch* touch) {
-    touchPoint = convertTouchToNodeSpace(touch);
-}
-
-void MainScreen::press(zv::Node* button, float sx, float sy) {
-    button->runAction(zv::Sequence::create({zv::ScaleTo::create(0.2f, 0.9f * sx, 0.9f * sy), zv::ScaleTo::create(0.2f, sx, sy)}));
 }
 
 bool MainScreen::popBubble() {
     for (int i = 0; i < kBubbleCount; ++i) {
         zv::Sprite* bubble = bubbles[static_cast<size_t>(i)];
-        if (!bubble->getBoundingBox().containsPoint(touchPoint) || bubble->getOpacity() != 255) continue;
+        if (!inside(bubble) || bubble->getOpacity() != 255) continue;
         playSoundCue("bullet.mp3");
         // Below full opacity: cannot be popped again until it has faded back.
         bubble->setOpacity(254);
@@ -207,12 +178,10 @@ bool MainScreen::popBubble() {
     return false;
 }
 
-bool MainScreen::onTouchBegan(zv::Touch* touch) {
-    convertTouch(touch);
-    if (popBubble()) return true;
-    zv::AudioEngine& audio = zv::AudioEngine::getInstance();
-    if (playButton->getBoundingBox().containsPoint(touchPoint)) {
-        touchListener->setEnabled(false);
+void MainScreen::touchBegan() {
+    if (popBubble()) return;
+    if (inside(playButton)) {
+        setTouchEnabled(false);
         clickedSound();
         press(playButton, scaleX, scaleY);
         if (!warningPopup) {
@@ -223,33 +192,17 @@ bool MainScreen::onTouchBegan(zv::Touch* touch) {
         } else {
             scheduleOnce([this](float) { newGame(); }, 0.3f, "newGame");
         }
-    } else if (musicButton->getBoundingBox().containsPoint(touchPoint)) {
+    } else if (inside(musicButton)) {
         press(musicButton, scaleX, scaleY);
-        if (isMusicRunning) {
-            musicButton->setTexture("music_off_button.png");
-            isMusicRunning = false;
-            audio.setBackgroundMusicVolume(0.0f);
-            audio.setEffectsVolume(0.0f);
-        } else {
-            clickedSound();
-            musicButton->setTexture("music_on_button.png");
-            isMusicRunning = true;
-            audio.setBackgroundMusicVolume(0.7f);
-            audio.setEffectsVolume(1.0f);
-        }
-    } else if (shareButton->getBoundingBox().containsPoint(touchPoint)) {
+        flipSoundSwitch();
+        musicButton->setTexture(isMusicRunning ? "music_on_button.png" : "music_off_button.png");
+    } else if (inside(shareButton)) {
         press(shareButton, 1.0f, 1.0f);
         DemoClass::ShareControl();
     }
-    return true;
 }
 
-void MainScreen::onTouchMoved(zv::Touch* touch) { convertTouch(touch); }
-
-void MainScreen::onTouchEnded(zv::Touch* touch) {
-    convertTouch(touch);
-    zv::log("%0.2f,%0.2f", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
-}
+void MainScreen::touchEnded() { logTouchPoint(); }
 
 void MainScreen::newGame() {
     zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, scenes::levelSelect()));

@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "engine/scene/Layer.h"
+#include "framework/Screen.h"
 
 namespace zv {
 class Animate;
 class Animation;
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class Label;
 class ParticleSystem;
 class Sprite;
@@ -17,7 +15,7 @@ class Sprite;
 // The title screen: title, play, music and share buttons over drifting
 // bubbles that pop, and rain; the safety notice before the first game of a
 // run; the back key asks whether to leave.
-class MainScreen : public zv::Layer {
+class MainScreen : public Screen {
 public:
     static constexpr int kBubbleCount = 20;
     // The exit confirmation's tag among the screen's children.
@@ -30,22 +28,17 @@ public:
     // A random integer from a to b inclusive.
     static int randrange(int a, int b);
     void newGame();
-    void clickedSound();
 
-    bool onTouchBegan(zv::Touch* touch) override;
-    void onTouchMoved(zv::Touch* touch) override;
-    void onTouchEnded(zv::Touch* touch) override;
     void onKeyReleased(zv::KeyCode key) override;
 
-    [[nodiscard]] bool isTouchOn() const;
     [[nodiscard]] zv::Vec2 bubbleStart(int index) const { return bubbleStarts[static_cast<size_t>(index)]; }
 
 private:
+    void touchBegan() override;
+    void touchEnded() override;
     void buildBubbles();
     void buildNotice();
-    void convertTouch(const zv::Touch* touch);
     bool popBubble();
-    static void press(zv::Node* button, float sx, float sy);
 
     zv::Sprite* background = nullptr;
     zv::Sprite* title = nullptr;
@@ -59,7 +52,4 @@ private:
     zv::Sprite* noticePanel = nullptr;
     zv::Label* noticeLabel = nullptr;
     zv::Sprite* shareButton = nullptr;
-    zv::EventListenerKeyboard* keyListener = nullptr;
-    zv::EventListenerTouchOneByOne* touchListener = nullptr;
-    zv::Vec2 touchPoint;
 };

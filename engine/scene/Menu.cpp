@@ -1,6 +1,5 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
@@ -48,12 +47,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItemImage*>& items) { return c
 bool Menu::init() {
     if (!Layer::init()) return false;
     setPosition(0, 0);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenForTouches(true);
     return true;
 }
 

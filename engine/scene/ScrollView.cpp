@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/time/Director.h"
 
@@ -18,12 +17,7 @@ bool ScrollView::init() {
     setAnchorPoint({0, 0});
     viewSize_ = Director::getInstance().getWinSize();
     setContentSize(viewSize_);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenForTouches(false);
     return true;
 }
 
