@@ -369,14 +369,20 @@ FLAME_PATH = ("M 0,0 C -16,0 -22,-12 -16,-24 C -12,-31 -5,-33 -2,-40 C 4,-34 12,
               "C 21,-12 16,0 0,0 Z")
 
 
-def calm_flame(x, y, height, lean=0.0):
-    """A round-bottomed flame standing on SVG point (x, y), height tall, leaning lean degrees."""
+# The colours of a flame: its outer gradient, its middle, its core and its edge.
+WARM_FIRE = ("flame-outer", SUNFLOWER, "#fffbe8", NAVY)
+
+
+def calm_flame(x, y, height, lean=0.0, colours=WARM_FIRE, width=1.2):
+    """A round-bottomed flame standing on SVG point (x, y), height tall, leaning lean degrees,
+    width times as wide as its shape (wider for the squeezed scene)."""
+    outer, middle, core, edge = colours
     s = height / 40
-    return (f'<g transform="translate({f2(x)},{f2(y)}) rotate({f2(lean)}) scale({f2(s * 1.2)},{f2(s)})">'
-            f'<path d="{FLAME_PATH}" fill="url(#flame-outer)" stroke="{NAVY}" stroke-width="{f2(2.2 / s)}" '
+    return (f'<g transform="translate({f2(x)},{f2(y)}) rotate({f2(lean)}) scale({f2(s * width)},{f2(s)})">'
+            f'<path d="{FLAME_PATH}" fill="url(#{outer})" stroke="{edge}" stroke-width="{f2(2.2 / s)}" '
             'stroke-linejoin="round"/>'
-            f'<path d="{FLAME_PATH}" transform="translate(0,-2) scale(0.55)" fill="{SUNFLOWER}"/>'
-            f'<path d="{FLAME_PATH}" transform="translate(0,-1) scale(0.25)" fill="#fffbe8"/></g>')
+            f'<path d="{FLAME_PATH}" transform="translate(0,-2) scale(0.55)" fill="{middle}"/>'
+            f'<path d="{FLAME_PATH}" transform="translate(0,-1) scale(0.25)" fill="{core}"/></g>')
 
 
 def smoke_puff(x, y, r):
