@@ -303,10 +303,14 @@ bool ExperimentScene::dragCarried(std::span<const Carry> carries) {
         zv::Sprite* sprite = carried(carry);
         if (stepIndex != carry.step || !isIdle(sprite) || isHidden(sprite)) continue;
         if (!dragAndTest(sprite, carry.leftOffset)) return true;
+        const zv::Vec2 dropped = sprite->getPosition();
         success(sprite, carry.placed, carry.successCue);
-        // The panel item stays on the shelf unseen when it is collapsed.
+        // A collapsed panel item stays unseen, on the shelf or where it was dropped.
         if (carry.afterDrop == AfterDrop::Collapse) {
             carry.item->setPosition(design(carry.home));
+            collapse(carry.item);
+        } else if (carry.afterDrop == AfterDrop::CollapseWhereDropped) {
+            carry.item->setPosition(dropped);
             collapse(carry.item);
         } else if (carry.dragged) {
             park(carry.item);

@@ -77,10 +77,10 @@ struct SlideIn {
     bool pulseAfter = false;
 };
 
-// What happens to a panel item when it has been placed: parked, or put back
-// on its shelf place with horizontal scale 0. A twin carried in its place is
-// parked either way.
-enum class AfterDrop { Park, Collapse };
+// What happens to a panel item when it has been placed: parked, put back on
+// its shelf place with horizontal scale 0, or left where it was dropped with
+// horizontal scale 0. A twin carried in its place is parked either way.
+enum class AfterDrop { Park, Collapse, CollapseWhereDropped };
 
 // A panel item carried from the shelf to its target: one step of the step
 // table. The pick needs the step index before the step (-1 for the first

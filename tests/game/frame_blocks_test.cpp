@@ -25,6 +25,7 @@ struct Variant {
     float panelAnimationDelay = 0;
     float touchOffAtStart = 0;
     HintMarkerOrder hintMarker = HintMarkerOrder::BeforeScene;
+    AfterDrop spoonAfterDrop = AfterDrop::Park;
 };
 
 class TwoItems : public ExperimentScene {
@@ -34,7 +35,8 @@ public:
                            .click = PlayStartClick::AfterIntro,
                            .hintMarker = v.hintMarker,
                            .panelAnimationDelay = v.panelAnimationDelay,
-                           .touchOffAtStart = v.touchOffAtStart}) {}
+                           .touchOffAtStart = v.touchOffAtStart}),
+          spoonAfterDrop(v.spoonAfterDrop) {}
     static TwoItems* create(const Variant& v) {
         auto* layer = new TwoItems(v);
         if (!layer->init()) {
@@ -78,6 +80,7 @@ private:
              .target = kSpoonTarget,
              .home = kSpoonHome,
              .pause = 1,
+             .afterDrop = spoonAfterDrop,
              .nextStep = 5,
              .then =
                  [this] {
@@ -100,6 +103,7 @@ private:
     zv::Sprite* spoon = nullptr;
     zv::Sprite* bowlPlaced = nullptr;
     zv::Sprite* spoonPlaced = nullptr;
+    AfterDrop spoonAfterDrop;
     std::array<Carry, 2> carries{};
 };
 
@@ -185,6 +189,20 @@ TEST_F(FrameBlocksTest, DropsRunTheRowsChoicesThenItsFollowUp) {
     sim.advance(1);
     sim.drag({100, 100}, {900, 600});
     EXPECT_TRUE(cuesSince(sim, t).empty());
+}
+
+TEST_F(FrameBlocksTest, AnItemCollapsedWhereDroppedStaysThereUnseen) {
+    open({.spoonAfterDrop = AfterDrop::CollapseWhereDropped});
+    startPlay();
+    sim.advance(3);
+    sim.drag(at("bowl"), layerPoint(kBowlTarget));
+    sim.advance(2);
+    sim.down(at("spoon"));
+    sim.move(layerPoint(kSpoonTarget));
+    EXPECT_EQ(scene()->getStepIndex(), 5);
+    EXPECT_EQ(node("spoon")->getPosition(), design(kSpoonTarget)) << "left where the finger put it";
+    EXPECT_TRUE(TwoItems::isHidden(node("spoon")));
+    EXPECT_FALSE(TwoItems::isHidden(node("spoonPlaced")));
 }
 
 TEST_F(FrameBlocksTest, AWrongDropStopsASlideStillRunningAndPutsTheItemOnItsPlace) {
