@@ -45,7 +45,16 @@ std::string jsonValue(const zv::Event::Value& value) {
     return jsonString(std::get<std::string>(value));
 }
 
-std::string pair(float a, float b) { return "[" + jsonNumber(a) + "," + jsonNumber(b) + "]"; }
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+// literal plus a string.
+std::string pair(float a, float b) {
+    std::string out = "[";
+    out += jsonNumber(a);
+    out += ',';
+    out += jsonNumber(b);
+    out += ']';
+    return out;
+}
 
 void dumpNode(const zv::Node* node, std::string& out) {
     const zv::Size size = node->getContentSize();
@@ -81,7 +90,12 @@ std::string eventLogLine(const RecordedEvent& e) {
     char head[64];
     std::snprintf(head, sizeof head, "{\"t\":%.3f,\"frame\":%llu,\"type\":", e.t, e.frame);
     std::string line = head + jsonString(e.event.type);
-    for (const auto& [key, value] : e.event.fields) line += "," + jsonString(key) + ":" + jsonValue(value);
+    for (const auto& [key, value] : e.event.fields) {
+        line += ',';
+        line += jsonString(key);
+        line += ':';
+        line += jsonValue(value);
+    }
     return line + "}";
 }
 
