@@ -7,9 +7,6 @@
 #include "app/SceneRegistry.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Tween.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -69,19 +66,10 @@ bool ExperimentScene::init() {
     addChild(successBurst, frame::kPanelZ);
     successBurst->stopSystem();
 
-    keyListener = listenForKeys();
-    touchListener = listenForTouches(false);
+    listen(ClaimedTouches::Shared);
     // The detail screen holds input back until play starts.
-    touchListener->setEnabled(false);
-
-    if (isIphone5) {
-        // Squeezed to 80 % about the centre; the full-screen images are
-        // stretched back so they still cover the width.
-        setScaleX(0.8f);
-        for (zv::Node* wide : {static_cast<zv::Node*>(background), static_cast<zv::Node*>(panelFront),
-                               static_cast<zv::Node*>(panelBack)})
-            wide->setScaleX(1.3f);
-    }
+    setTouchEnabled(false);
+    squeezeOnTallScreen({background, panelFront, panelBack});
     return true;
 }
 
@@ -138,14 +126,6 @@ void ExperimentScene::setTouchOn() {
     touchBackOn();
 }
 
-void ExperimentScene::setTouchEnabled(bool on) {
-    if (touchListener) touchListener->setEnabled(on);
-}
-
-bool ExperimentScene::isTouchOn() const { return touchListener && touchListener->isEnabled(); }
-
-void ExperimentScene::clickedSound() { playCue(frame::kButtonCue); }
-
 unsigned ExperimentScene::playCue(const std::string& file) { return playSoundCue(file); }
 
 void ExperimentScene::burstAtHintMarker() { burstAt(hintMarker); }
@@ -153,24 +133,6 @@ void ExperimentScene::burstAtHintMarker() { burstAt(hintMarker); }
 void ExperimentScene::burstAt(const zv::Node* node) {
     successBurst->setPosition(node->getPosition());
     successBurst->resetSystem();
-}
-
-void ExperimentScene::convertTouch(const zv::Touch* touch) { touchPoint = convertTouchToNodeSpace(touch); }
-
-bool ExperimentScene::onTouchBegan(zv::Touch* touch) {
-    convertTouch(touch);
-    touchBegan();
-    return true;
-}
-
-void ExperimentScene::onTouchMoved(zv::Touch* touch) {
-    convertTouch(touch);
-    touchMoved();
-}
-
-void ExperimentScene::onTouchEnded(zv::Touch* touch) {
-    convertTouch(touch);
-    touchEnded();
 }
 
 void ExperimentScene::onKeyReleased(zv::KeyCode key) {
@@ -218,8 +180,6 @@ void ExperimentScene::slideInRow(std::span<zv::Sprite* const> items, const Slide
                            .pulseAfter = i == 0 && first.pulseAfter});
     }
 }
-
-bool ExperimentScene::inside(const zv::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint); }
 
 bool ExperimentScene::isIdle(const zv::Node* node) { return node->getNumberOfRunningActions() == 0; }
 
@@ -280,7 +240,8 @@ bool ExperimentScene::pickCarried(std::span<const Carry> carries) {
     for (const Carry& carry : carries) {
         // Only the first item is picked before anything was: at step -1.
         const int pickedAt = carry.step == 0 ? -1 : carry.step;
-        if (stepIndex != pickedAt || !isHidden(carry.placed) || !inside(carry.item)) continue;
+        const zv::Sprite* touched = carry.pickArea ? carry.pickArea : carry.item;
+        if (stepIndex != pickedAt || !isHidden(carry.placed) || !inside(touched)) continue;
         if (carry.dragged) {
             // The twin stands in the item's place and is carried instead.
             carry.dragged->setPosition(carry.item->getPosition());

@@ -10,13 +10,11 @@
 
 #include "app/Layout.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/Layer.h"
+#include "framework/Screen.h"
 
 namespace zv {
 class Animate;
 class Animation;
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class Menu;
 class MenuItemImage;
 class ParticleSystem;
@@ -37,7 +35,6 @@ inline constexpr int kPanelZ = 1000;
 inline constexpr float kDropSquare = 10;
 inline constexpr const char* kCorrectCue = "Correct_tap.wav";
 inline constexpr const char* kWrongCue = "Wrong_tap.wav";
-inline constexpr const char* kButtonCue = "Button Tap.wav";
 }  // namespace frame
 
 // Whether play start clicks before or after opening the intro popup.
@@ -97,6 +94,9 @@ struct Carry {
     // What follows the finger: the panel item itself (null), or a hidden twin
     // shown in the item's place while the item is made invisible.
     zv::Sprite* dragged = nullptr;
+    // Whose box the pick touches: the panel item's (null), or another
+    // sprite's, as a spoon lying on a plate is picked up by its plate.
+    zv::Sprite* pickArea = nullptr;
     const char* successCue = frame::kCorrectCue;  // null: none
     const char* wrongCue = frame::kWrongCue;      // null: none
     AfterDrop afterDrop = AfterDrop::Park;
@@ -112,7 +112,7 @@ struct Carry {
 // blocks (pick, drag, drop test, success, wrong drop, pause, completion) in
 // which each experiment writes its steps. An experiment adds its own
 // sprites, slide-ins and step rules.
-class ExperimentScene : public zv::Layer {
+class ExperimentScene : public Screen {
 public:
     bool init() override;
 
@@ -122,20 +122,15 @@ public:
     // Switches touch back on, then runs the experiment's own work for that
     // moment, if it has any.
     void setTouchOn();
-    void clickedSound();
     // Moves the success burst to the hint marker and restarts it.
     void burstAtHintMarker();
 
-    bool onTouchBegan(zv::Touch* touch) final;
-    void onTouchMoved(zv::Touch* touch) final;
-    void onTouchEnded(zv::Touch* touch) final;
     void onKeyReleased(zv::KeyCode key) final;
 
     [[nodiscard]] int getStepIndex() const { return stepIndex; }
     [[nodiscard]] SettingPnl* getSettingPanel() const { return settingPanel; }
     [[nodiscard]] zv::Sprite* getHintMarker() const { return hintMarker; }
     [[nodiscard]] const ExperimentFrame& frameParameters() const { return frame_; }
-    [[nodiscard]] bool isTouchOn() const;
     // A hidden sprite has horizontal scale 0.
     [[nodiscard]] static bool isHidden(const zv::Node* node);
     // Whether a one-shot call of that member is pending.
@@ -152,9 +147,10 @@ protected:
     // The panel items' slide-ins at play start.
     virtual void slideInPanelItems() = 0;
     // The experiment's rules for each touch phase; the touch point is set.
-    virtual void touchBegan() = 0;
-    virtual void touchMoved() = 0;
-    virtual void touchEnded() = 0;
+    // Every touch that begins while touch is on is claimed.
+    void touchBegan() override = 0;
+    void touchMoved() override = 0;
+    void touchEnded() override = 0;
     // Work some experiments do when touch comes back on after a pause.
     virtual void touchBackOn() {}
 
@@ -172,7 +168,6 @@ protected:
     // A row that arrives together: item i waits `step` less and moves `step`
     // longer than item i - 1, and `dxStep` further; only the first pulses.
     static void slideInRow(std::span<zv::Sprite* const> items, const SlideIn& first, float dxStep, float step);
-    [[nodiscard]] bool inside(const zv::Node* node) const;
     [[nodiscard]] static bool isIdle(const zv::Node* node);
     void pick(zv::Node* item, zv::Vec2 targetDesign);
     // Puts the carried item at the touch point and runs the drop test.
@@ -187,7 +182,6 @@ protected:
     void wrongDrop(zv::Node* item, zv::Vec2 homeDesign, const char* cue = frame::kWrongCue);
     void pauseTouch(float seconds);
     void complete();
-    void setTouchEnabled(bool on);
     unsigned playCue(const std::string& file);
     // The success burst, moved to a node's position and restarted.
     void burstAt(const zv::Node* node);
@@ -221,13 +215,9 @@ protected:
     int stepIndex = -1;
     zv::MenuItemImage* detailItem = nullptr;
     zv::Menu* detailMenu = nullptr;
-    zv::EventListenerKeyboard* keyListener = nullptr;
-    zv::EventListenerTouchOneByOne* touchListener = nullptr;
-    zv::Vec2 touchPoint;
 
 private:
     void buildHintMarker();
-    void convertTouch(const zv::Touch* touch);
     // A timer key that names a member function: its bytes.
     template <class Member>
     static std::string timerKey(Member member) {
