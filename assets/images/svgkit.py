@@ -169,3 +169,27 @@ def centred_text(x, y, text, size, attrs="", spacing=0.0, body=None):
     ls = f' letter-spacing="{spacing:g}"' if spacing else ""
     return (f'<text x="{left:.2f}" y="{y:g}" font-family="{FACE}" font-weight="bold" font-size="{size:g}"{ls} '
             f'{attrs}>{body if body is not None else escape(text)}</text>')
+
+
+# ---- scenes drawn in design space --------------------------------------------
+# An experiment's pieces can all be drawn in one picture of the scene, in
+# design units with SVG's y down (svg y = 768 - design y); each image is then
+# the window of that picture round its sprite, so pieces that stand together
+# in the game line up exactly.
+
+DESIGN_HEIGHT = 768
+
+
+def scene_window(w, h, x, y, body, anchor=(0.5, 0.5)):
+    """The w x h window of a design-space drawing whose anchor point (fractions
+    of the window from its bottom-left) stands at design (x, y)."""
+    ax, ay = anchor
+    return svg(w, h, body, view_box=(x - ax * w, DESIGN_HEIGHT - y - (1 - ay) * h, w, h))
+
+
+def shelf_copy(w, h, body, scale, foot):
+    """A w x h image of a design-space drawing scaled by `scale`, its point
+    `foot` (svg x, y: the middle of what it stands on) on the bottom middle."""
+    fx, fy = foot
+    return svg(w, h, f'<g transform="translate({w / 2:g},{h - 2:g}) scale({scale:g}) '
+                     f'translate({-fx:g},{-fy:g})">{body}</g>')
