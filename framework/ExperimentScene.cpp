@@ -15,8 +15,6 @@
 #include "framework/SettingPnl.h"
 
 namespace {
-// Far off-screen: where unused items and the idle hint marker wait.
-constexpr zv::Vec2 kParked{100000000.0f, 100000000.0f};
 // 2^32 - 1 pulses: without end in practice.
 constexpr unsigned kEndlessPulses = 4294967295u;
 
@@ -159,7 +157,7 @@ zv::Sprite* ExperimentScene::addSprite(const std::string& name, const std::strin
 bool ExperimentScene::isHidden(const zv::Node* node) { return node->getScaleX() == 0; }
 void ExperimentScene::reveal(zv::Node* node) { node->setScaleX(scaleX); }
 void ExperimentScene::collapse(zv::Node* node) { node->setScaleX(0); }
-void ExperimentScene::park(zv::Node* node) { node->setPosition(kParked); }
+void ExperimentScene::park(zv::Node* node) { node->setPosition(frame::kParkingPoint); }
 
 void ExperimentScene::pulse(zv::Node* node) { node->runAction(zv::RepeatForever::create(onePulse(0.3f))); }
 
@@ -179,6 +177,21 @@ void ExperimentScene::slideInRow(std::span<zv::Sprite* const> items, const Slide
                            .seconds = first.seconds + n * step,
                            .pulseAfter = i == 0 && first.pulseAfter});
     }
+}
+
+void ExperimentScene::showForAnimation(zv::Node* effect, zv::Animate* animation, float delay) {
+    effect->runAction(zv::Sequence::create(
+        {zv::DelayTime::create(delay), zv::FadeIn::create(0), animation, zv::FadeOut::create(0)}));
+}
+
+zv::Sprite* ExperimentScene::addChildSprite(zv::Node* parent, const std::string& name, const std::string& file,
+                                            zv::Vec2 local, unsigned char opacity) {
+    zv::Sprite* sprite = zv::Sprite::create(file);
+    sprite->setName(name);
+    sprite->setPosition(local);
+    sprite->setOpacity(opacity);
+    parent->addChild(sprite);
+    return sprite;
 }
 
 bool ExperimentScene::isIdle(const zv::Node* node) { return node->getNumberOfRunningActions() == 0; }
@@ -249,6 +262,7 @@ bool ExperimentScene::pickCarried(std::span<const Carry> carries) {
             carry.item->setVisible(false);
         }
         pick(carry.item, carry.target);
+        if (carry.targetFrom) hintMarker->setPosition(carry.targetFrom->getPosition() + design(carry.target));
         if (carry.dragged) {
             carry.dragged->stopAllActions();
             carry.dragged->setScale(scaleX, scaleY);
@@ -288,7 +302,9 @@ bool ExperimentScene::dragCarried(std::span<const Carry> carries) {
 bool ExperimentScene::dropCarriedWrong(std::span<const Carry> carries) {
     for (const Carry& carry : carries) {
         zv::Sprite* sprite = carried(carry);
-        if (stepIndex != carry.step || !isIdle(sprite) || isHidden(sprite)) continue;
+        const bool carriedBack = isIdle(sprite) && !isHidden(sprite);
+        const bool waiting = carry.wrongWhileWaiting && !isHidden(carry.item);
+        if (stepIndex != carry.step || !(carriedBack || waiting)) continue;
         if (carry.dragged) {
             collapse(carry.dragged);
             park(carry.dragged);

@@ -35,6 +35,9 @@ inline constexpr int kPanelZ = 1000;
 inline constexpr float kDropSquare = 10;
 inline constexpr const char* kCorrectCue = "Correct_tap.wav";
 inline constexpr const char* kWrongCue = "Wrong_tap.wav";
+// Far off-screen, in layer units: where unused items and the idle hint
+// marker wait.
+inline constexpr zv::Vec2 kParkingPoint{100000000.0f, 100000000.0f};
 }  // namespace frame
 
 // Whether play start clicks before or after opening the intro popup.
@@ -102,6 +105,12 @@ struct Carry {
     AfterDrop afterDrop = AfterDrop::Park;
     float leftOffset = 0;  // moves the drop square left of the hint marker (design)
     int nextStep = -2;     // the step index after the drop; -2: step + 1
+    // When set, the hint marker's target is read at the pick: this sprite's
+    // position then, moved by `target` (design units).
+    const zv::Node* targetFrom = nullptr;
+    // When set, a lift anywhere at this step is a wrong drop of the item as
+    // long as it waits on the shelf unplaced (its width not 0), picked or not.
+    bool wrongWhileWaiting = false;
     // Anything particular to the step, run after the drop's common work.
     std::function<void()> then = nullptr;
 };
@@ -165,6 +174,13 @@ protected:
     // Repeats forever [grow to 1.1 in 0.3 s, back in 0.3 s].
     static void pulse(zv::Node* node);
     static void slideIn(zv::Node* item, const SlideIn& slide);
+    // A hidden effect shown for one run of its animation: after `delay` it
+    // appears at once, plays the animation and is gone at once.
+    static void showForAnimation(zv::Node* effect, zv::Animate* animation, float delay);
+    // A sprite drawn with its parent, at a point of the parent's image in the
+    // image's own units: it shows only while its parent does.
+    static zv::Sprite* addChildSprite(zv::Node* parent, const std::string& name, const std::string& file,
+                                      zv::Vec2 local, unsigned char opacity = 255);
     // A row that arrives together: item i waits `step` less and moves `step`
     // longer than item i - 1, and `dxStep` further; only the first pulses.
     static void slideInRow(std::span<zv::Sprite* const> items, const SlideIn& first, float dxStep, float step);
