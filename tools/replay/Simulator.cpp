@@ -66,7 +66,9 @@ double Simulator::time() const {
 }
 
 void Simulator::frames(int count) {
-    for (int i = 0; i < count; ++i) zv::Director::getInstance().mainLoop();
+    // Frames are stepped without drawing: a shot draws the frame it takes,
+    // so a replay pays for drawing only where someone looks.
+    for (int i = 0; i < count; ++i) zv::Director::getInstance().mainLoop(zv::Director::FrameDrawing::Skip);
 }
 
 void Simulator::advance(double seconds) {
