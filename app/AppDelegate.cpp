@@ -8,9 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/time/Director.h"
 
-void AppDelegate::initGLContextAttrs() {
-    zv::Application::setGLContextAttrs({8, 8, 8, 8, 24, 8});
-}
+void AppDelegate::initGLContextAttrs() { zv::Application::setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     zv::Director& director = zv::Director::getInstance();

@@ -9,7 +9,8 @@ namespace zv {
 // in design coordinates (origin bottom-left) through the director's view.
 class Touch : public Ref {
 public:
-    Touch(int id, Vec2 viewLocation) : id_(id), view_(viewLocation), startView_(viewLocation), previousView_(viewLocation) {}
+    Touch(int id, Vec2 viewLocation)
+        : id_(id), view_(viewLocation), startView_(viewLocation), previousView_(viewLocation) {}
     [[nodiscard]] int getId() const { return id_; }
     [[nodiscard]] Vec2 getLocationInView() const { return view_; }
     [[nodiscard]] Vec2 getStartLocationInView() const { return startView_; }

@@ -21,8 +21,8 @@ public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFace, float fontSize,
                                 Size dimensions = {0, 0}, TextAlign hAlign = TextAlign::Left,
                                 VerticalAlign vAlign = VerticalAlign::Top);
-    bool init(const std::string& text, const std::string& fontFace, float fontSize, Size dimensions,
-              TextAlign hAlign, VerticalAlign vAlign);
+    bool init(const std::string& text, const std::string& fontFace, float fontSize, Size dimensions, TextAlign hAlign,
+              VerticalAlign vAlign);
     ~Label() override;
 
     // UTF-8.

@@ -18,8 +18,7 @@ class MenuItemImage : public Node {
 public:
     using Callback = std::function<void(Ref* sender)>;
 
-    static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
-                                 Callback callback);
+    static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage, Callback callback);
     bool init(const std::string& normalImage, const std::string& selectedImage, Callback callback);
 
     // A disabled item is not hit and does not activate.

@@ -31,9 +31,12 @@ struct Tag {
     [[nodiscard]] bool is(Kind k, std::string_view n) const { return kind == k && name == n; }
     [[nodiscard]] std::string describe() const {
         switch (kind) {
-            case Kind::Close: return "</" + name + ">";
-            case Kind::Empty: return "<" + name + "/>";
-            case Kind::Open: break;
+            case Kind::Close:
+                return "</" + name + ">";
+            case Kind::Empty:
+                return "<" + name + "/>";
+            case Kind::Open:
+                break;
         }
         return "<" + name + ">";
     }
@@ -312,7 +315,8 @@ constexpr double kLargestNumber = 1e9;
 std::string checkRange(const char* key, double v, Range range) {
     if (std::fabs(v) > kLargestNumber) return format("\"%s\" is out of range", key);
     switch (range) {
-        case Range::Any: break;
+        case Range::Any:
+            break;
         case Range::NonNegative:
             if (v < 0) return format("\"%s\" must not be negative", key);
             break;

@@ -34,7 +34,8 @@ std::string Sprite::describeTexture() const { return texture_ ? texture_->name()
 void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B color, Rect uv) {
     const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     // Image rows run top-down, design y runs up.
-    const Vec2 texCoords[4] = {{uv.minX(), uv.maxY()}, {uv.maxX(), uv.maxY()}, {uv.minX(), uv.minY()}, {uv.maxX(), uv.minY()}};
+    const Vec2 texCoords[4] = {
+        {uv.minX(), uv.maxY()}, {uv.maxX(), uv.maxY()}, {uv.minX(), uv.minY()}, {uv.maxX(), uv.minY()}};
     for (int i = 0; i < 4; ++i) {
         Vec2 p = toWorld.apply(corners[i]);
         out[i] = Vertex{p.x, p.y, texCoords[i].x, texCoords[i].y, color};

@@ -31,18 +31,34 @@ void deliver(const zv::InputEvent& e, AppDelegate& app, bool& quit) {
     zv::EventDispatcher& dispatcher = director.getEventDispatcher();
     using T = zv::InputEvent::Type;
     switch (e.type) {
-        case T::TouchDown: dispatcher.touchDown(0, e.position); break;
-        case T::TouchMove: dispatcher.touchMove(0, e.position); break;
-        case T::TouchUp: dispatcher.touchUp(0, e.position); break;
-        case T::KeyDown: dispatcher.keyDown(e.key); break;
-        case T::KeyUp: dispatcher.keyUp(e.key); break;
-        case T::EnterBackground: app.applicationDidEnterBackground(); break;
-        case T::EnterForeground: app.applicationWillEnterForeground(); break;
+        case T::TouchDown:
+            dispatcher.touchDown(0, e.position);
+            break;
+        case T::TouchMove:
+            dispatcher.touchMove(0, e.position);
+            break;
+        case T::TouchUp:
+            dispatcher.touchUp(0, e.position);
+            break;
+        case T::KeyDown:
+            dispatcher.keyDown(e.key);
+            break;
+        case T::KeyUp:
+            dispatcher.keyUp(e.key);
+            break;
+        case T::EnterBackground:
+            app.applicationDidEnterBackground();
+            break;
+        case T::EnterForeground:
+            app.applicationWillEnterForeground();
+            break;
         case T::Resize:
             if (zv::GLView* view = director.getOpenGLView())
                 view->setFrameSize({static_cast<float>(e.width), static_cast<float>(e.height)});
             break;
-        case T::Quit: quit = true; break;
+        case T::Quit:
+            quit = true;
+            break;
     }
 }
 
@@ -79,8 +95,8 @@ int runWindow(const ProgramOptions& options) {
     // frames skip their drawing (never more than a few in a row) so the game
     // keeps real time; after a long stall it does not race to catch up.
     using clock = std::chrono::steady_clock;
-    const auto step = std::chrono::duration_cast<clock::duration>(
-        std::chrono::duration<double>(director.getAnimationInterval()));
+    const auto step =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(director.getAnimationInterval()));
     constexpr int kMostSkippedDrawings = 4;
     auto next = clock::now();
     int skipped = 0;
@@ -95,8 +111,10 @@ int runWindow(const ProgramOptions& options) {
         skipped = behind ? skipped + 1 : 0;
         next += step;
         const auto now = clock::now();
-        if (next > now) std::this_thread::sleep_until(next);
-        else if (now - next > step * 30) next = now;
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else if (now - next > step * 30)
+            next = now;
     }
     zv::Director::destroy();
     zv::AudioEngine::getInstance().reset();

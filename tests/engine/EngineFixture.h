@@ -20,9 +20,9 @@
 class EngineFixture : public ::testing::Test, public zv::EventSink {
 protected:
     void SetUp() override {
-        assets_ = std::filesystem::temp_directory_path() /
-                  ("zorvia-engine-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        assets_ =
+            std::filesystem::temp_directory_path() / ("zorvia-engine-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(assets_);
         platform_ = std::make_unique<zv::NullPlatform>(assets_.string(), zv::Size{1024, 768});
         zv::setEventSink(this);

@@ -49,9 +49,9 @@ TEST_F(ActionsTest, ComposedActionsEndTheSameAtAnyStepSize) {
 TEST_F(ActionsTest, SequencePartsRunInOrderAndCallBacksFireWhenReached) {
     Node* node = addNode();
     std::vector<std::string> order;
-    node->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { order.push_back("a"); }),
-                                      MoveTo::create(0.5f, {100, 0}),
-                                      CallFunc::create([&] { order.push_back("b"); })}));
+    node->runAction(
+        Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { order.push_back("a"); }),
+                          MoveTo::create(0.5f, {100, 0}), CallFunc::create([&] { order.push_back("b"); })}));
     frames(29);
     EXPECT_TRUE(order.empty());
     frames(1);  // 0.5 s: the first call-back is reached on the last frame of the delay
@@ -66,8 +66,8 @@ TEST_F(ActionsTest, SequencePartsRunInOrderAndCallBacksFireWhenReached) {
 TEST_F(ActionsTest, FourteenRepeatsEndOnTheSameFrameAsAMatchingTimer) {
     Node* node = addNode();
     int repeatsEndedAt = -1, timerAt = -1, frame = 0;
-    node->runAction(Sequence::create({Repeat::create(DelayTime::create(0.3f), 14),
-                                      CallFunc::create([&] { repeatsEndedAt = frame; })}));
+    node->runAction(Sequence::create(
+        {Repeat::create(DelayTime::create(0.3f), 14), CallFunc::create([&] { repeatsEndedAt = frame; })}));
     node->scheduleOnce([&](float) { timerAt = frame; }, 4.2f, "t");
     for (frame = 1; frame <= 300; ++frame) frames(1);
     EXPECT_EQ(repeatsEndedAt, 252);
@@ -84,8 +84,8 @@ TEST_F(ActionsTest, ZeroLengthFadeActsOnTheFirstStep) {
 
 TEST_F(ActionsTest, RepeatForeverNeverEndsAndStopAllActionsEndsIt) {
     Node* node = addNode();
-    node->runAction(RepeatForever::create(
-        Sequence::create({ScaleTo::create(0.3f, 1.1f), ScaleTo::create(0.3f, 1.0f)})));
+    node->runAction(
+        RepeatForever::create(Sequence::create({ScaleTo::create(0.3f, 1.1f), ScaleTo::create(0.3f, 1.0f)})));
     frames(36 * 10 + 9);  // ten pulses and a half rise
     EXPECT_EQ(node->getNumberOfRunningActions(), 1);
     EXPECT_NEAR(node->getScaleX(), 1.05f, 1e-4);
@@ -99,11 +99,11 @@ TEST_F(ActionsTest, CallBackMayStopItsOwnSequenceOrRemoveItsNode) {
     Node* node = addNode();
     node->retain();
     int after = 0;
-    node->runAction(Sequence::create({CallFunc::create([&] { node->stopAllActions(); }),
-                                      CallFunc::create([&] { ++after; })}));
+    node->runAction(
+        Sequence::create({CallFunc::create([&] { node->stopAllActions(); }), CallFunc::create([&] { ++after; })}));
     Node* other = addNode();
-    other->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(),
-                                       CallFunc::create([&] { ++after; })}));
+    other->runAction(
+        Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })}));
     frames(10);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(layer->getChildren().size(), 1u);
@@ -111,8 +111,8 @@ TEST_F(ActionsTest, CallBackMayStopItsOwnSequenceOrRemoveItsNode) {
 }
 
 TEST_F(ActionsTest, EasingsKeepTheirEndPointsAndOvershootWhereTheyShould) {
-    for (EaseKind kind : {EaseKind::BounceOut, EaseKind::BounceInOut, EaseKind::BackIn, EaseKind::BackOut,
-                          EaseKind::BackInOut}) {
+    for (EaseKind kind :
+         {EaseKind::BounceOut, EaseKind::BounceInOut, EaseKind::BackIn, EaseKind::BackOut, EaseKind::BackInOut}) {
         EXPECT_FLOAT_EQ(easeProgress(kind, 0), 0);
         EXPECT_FLOAT_EQ(easeProgress(kind, 1), 1);
     }
@@ -162,9 +162,9 @@ TEST_F(ActionsTest, FrameChangesLandOnTheirTick) {
 // back and forth through its parts and still ends where the parts end.
 TEST_F(ActionsTest, EasedSequenceMovesBackAndForthThroughItsPartsAndEndsOnTheLast) {
     Node* node = addNode();
-    node->runAction(EaseBounceInOut::create(Sequence::create(
-        {DelayTime::create(3), RotateTo::create(0.3f, -3), RotateTo::create(0.2f, 0), RotateTo::create(0.3f, 3),
-         RotateTo::create(0.2f, 0), RotateTo::create(0.5f, 10)})));
+    node->runAction(EaseBounceInOut::create(
+        Sequence::create({DelayTime::create(3), RotateTo::create(0.3f, -3), RotateTo::create(0.2f, 0),
+                          RotateTo::create(0.3f, 3), RotateTo::create(0.2f, 0), RotateTo::create(0.5f, 10)})));
     std::vector<float> angles;
     for (int i = 0; i < 270; ++i) {
         frames(1);

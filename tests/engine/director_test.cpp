@@ -125,6 +125,7 @@ TEST_F(DirectorTest, MissingOrBrokenSoundLogsOneLineAndPlaysOn) {
     EXPECT_EQ(audio.playEffect("bad.mp3"), 0u);
     EXPECT_EQ(audio.playEffect("bad.mp3"), 0u);
     audio.playBackgroundMusic("gone.mp3");
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"cannot play sound \"bad.mp3\"", "cannot play sound \"gone.mp3\""}));
+    EXPECT_EQ(logLines(),
+              (std::vector<std::string>{"cannot play sound \"bad.mp3\"", "cannot play sound \"gone.mp3\""}));
     audio.reset();
 }

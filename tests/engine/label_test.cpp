@@ -1,9 +1,10 @@
+#include "engine/scene/Label.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/scene/FontTable.h"
-#include "engine/scene/Label.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace zv;
@@ -172,7 +173,7 @@ TEST_F(LabelTest, FacesResolveThroughTheFontTableAndUnknownOnesAreLoggedOnce) {
         EXPECT_FLOAT_EQ(label->getFontSize(), 20);
     }
     EXPECT_EQ(logLines(), (std::vector<std::string>{"fonts.map line 4: expected Face=file, got \"no equals sign here\"",
-                                                   "font face \"Nope\" is not in fonts.map; using the default font"}));
+                                                    "font face \"Nope\" is not in fonts.map; using the default font"}));
 }
 
 TEST_F(LabelTest, WithoutAFontTableEveryFaceIsLoggedOnceAndUsesTheDefaultFont) {
@@ -235,8 +236,8 @@ TEST_F(LabelTest, TheImageCoversTheBoxAndTheTextBelowIt) {
     struct Case {
         float outline;
         Size image;
-        Vec2 firstLine;    // where the first line is drawn inside the image
-        Vec2 bottomLeft;   // the quad's corners in the world
+        Vec2 firstLine;   // where the first line is drawn inside the image
+        Vec2 bottomLeft;  // the quad's corners in the world
         Vec2 topRight;
     };
     // A 45 x 30 box centred on (200, 100) holding three lines (72 high).
@@ -274,5 +275,6 @@ TEST_F(LabelTest, AFontThatCannotBeOpenedIsLoggedOnceByFileAndDrawsNothing) {
     label->setString("changed");
     frames(2);
     EXPECT_TRUE(drawing_->quads.empty());
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"cannot open font \"" + (assets_ / "missing.ttf").string() + "\""}));
+    EXPECT_EQ(logLines(),
+              (std::vector<std::string>{"cannot open font \"" + (assets_ / "missing.ttf").string() + "\""}));
 }

@@ -1,6 +1,7 @@
+#include "engine/scene/Menu.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/Menu.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace zv;
@@ -138,12 +139,9 @@ TEST_F(MenuTest, OnlyEnabledItemsThatShowAreHitAndAHitIsSwallowed) {
         bool hit;
     };
     const Case cases[] = {
-        {"plain", 1, 1, true, true, true, true},
-        {"mirrored", -1, 1, true, true, true, true},
-        {"scale x 0", 0, 1, true, true, true, false},
-        {"scale y 0", 1, 0, true, true, true, false},
-        {"hidden", 1, 1, false, true, true, false},
-        {"disabled", 1, 1, true, false, true, false},
+        {"plain", 1, 1, true, true, true, true},         {"mirrored", -1, 1, true, true, true, true},
+        {"scale x 0", 0, 1, true, true, true, false},    {"scale y 0", 1, 0, true, true, true, false},
+        {"hidden", 1, 1, false, true, true, false},      {"disabled", 1, 1, true, false, true, false},
         {"menu hidden", 1, 1, true, true, false, false},
     };
     for (const Case& c : cases) {

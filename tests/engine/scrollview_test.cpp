@@ -1,6 +1,7 @@
+#include "engine/scene/ScrollView.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/ScrollView.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace zv;

@@ -39,7 +39,8 @@ struct Cue {
 inline std::vector<Cue> cuesSince(const Simulator& sim, Mark from) {
     std::vector<Cue> out;
     for (size_t i = from; i < sim.events().size(); ++i)
-        if (sim.events()[i].event.type == "effect") out.push_back({sim.events()[i].event.text("file"), sim.events()[i].t});
+        if (sim.events()[i].event.type == "effect")
+            out.push_back({sim.events()[i].event.text("file"), sim.events()[i].t});
     return out;
 }
 inline std::vector<std::string> filesOf(const std::vector<Cue>& cues) {

@@ -54,4 +54,3 @@ protected:
 
     Simulator sim;
 };
-

@@ -1,10 +1,11 @@
+#include "app/DemoClass.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/DemoClass.h"
 #include "app/DesktopHost.h"
 #include "app/Host.h"
 #include "engine/time/Director.h"

@@ -1,3 +1,5 @@
+#include "menus/LevelScene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include "app/Globals.h"
 #include "engine/scene/ScrollView.h"
 #include "experiments/Level4.h"
-#include "menus/LevelScene.h"
 #include "menus/MainScreen.h"
 #include "tests/game/GameFixture.h"
 
@@ -44,8 +45,7 @@ TEST_F(LevelSceneTest, TheRowStartsCentredAndStepsByHalfAWindowAndHalfAThumbnail
     for (int k = 2; k <= 12; ++k) {
         zv::Node* previous = node("thumbnail" + std::to_string(k - 1));
         zv::Node* current = node("thumbnail" + std::to_string(k));
-        EXPECT_FLOAT_EQ(current->getPositionX(),
-                        previous->getPositionX() + 512 + current->getContentSize().width / 2);
+        EXPECT_FLOAT_EQ(current->getPositionX(), previous->getPositionX() + 512 + current->getContentSize().width / 2);
     }
     auto* scroll = dynamic_cast<zv::ScrollView*>(node("scrollView"));
     ASSERT_NE(scroll, nullptr);

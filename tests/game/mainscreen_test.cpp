@@ -1,3 +1,5 @@
+#include "menus/MainScreen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include "app/Globals.h"
 #include "app/RandomSource.h"
 #include "menus/LevelScene.h"
-#include "menus/MainScreen.h"
 #include "tests/game/GameFixture.h"
 
 using game::cuesSince;

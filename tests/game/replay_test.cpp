@@ -83,14 +83,16 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRejectsTheRest) {
 }
 
 TEST(EventLog, LinesCarryTimeFrameTypeAndFieldsInOrder) {
-    RecordedEvent e{1.25, 75, zv::Event{"effect", {}}
-                                  .with("file", std::string("Correct_tap.wav"))
-                                  .with("loop", false)
-                                  .with("pitch", 1.0)
-                                  .with("pan", 0.0)
-                                  .with("gain", static_cast<double>(0.7f))};
-    EXPECT_EQ(eventLogLine(e),
-              R"({"t":1.250,"frame":75,"type":"effect","file":"Correct_tap.wav","loop":false,"pitch":1,"pan":0,"gain":0.7})");
+    RecordedEvent e{1.25, 75,
+                    zv::Event{"effect", {}}
+                        .with("file", std::string("Correct_tap.wav"))
+                        .with("loop", false)
+                        .with("pitch", 1.0)
+                        .with("pan", 0.0)
+                        .with("gain", static_cast<double>(0.7f))};
+    EXPECT_EQ(
+        eventLogLine(e),
+        R"({"t":1.250,"frame":75,"type":"effect","file":"Correct_tap.wav","loop":false,"pitch":1,"pan":0,"gain":0.7})");
     RecordedEvent text{0, 0, zv::Event{"log", {}}.with("text", std::string("say \"hi\"\n\x01 caf\xc3\xa9"))};
     EXPECT_EQ(eventLogLine(text), R"({"t":0.000,"frame":0,"type":"log","text":"say \"hi\"\n\u0001 café"})");
 }

@@ -1,9 +1,10 @@
+#include "framework/SettingPnl.h"
+
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "framework/SettingPnl.h"
 #include "menus/LevelScene.h"
 #include "tests/game/TornadoFixture.h"
 
@@ -25,8 +26,11 @@ protected:
         std::vector<std::string> out;
         for (size_t i = since; i < sim.events().size(); ++i) {
             const RecordedEvent& e = sim.events()[i];
-            if (e.event.type == "music") out.push_back("music:" + e.event.text("op") + ":" + std::to_string(e.event.number("value")).substr(0, 3));
-            if (e.event.type == "effects_volume") out.push_back("effects:" + std::to_string(e.event.number("value")).substr(0, 3));
+            if (e.event.type == "music")
+                out.push_back("music:" + e.event.text("op") + ":" +
+                              std::to_string(e.event.number("value")).substr(0, 3));
+            if (e.event.type == "effects_volume")
+                out.push_back("effects:" + std::to_string(e.event.number("value")).substr(0, 3));
         }
         return out;
     }

@@ -123,7 +123,7 @@ TEST(Shell, AnyWindowShapeShowsTheWholeDesignSpace) {
             return true;
         };
         zv::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
-                                                                                               sim.runningLayer());
+                                                                                                sim.runningLayer());
         // The corners of the design space are the corners of the window.
         EXPECT_FLOAT_EQ(sim.designToView({1024, 0}).x, window.width);
         EXPECT_FLOAT_EQ(sim.designToView({1024, 0}).y, window.height);

@@ -10,11 +10,21 @@ std::string jsonString(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -101,7 +111,9 @@ std::string eventLogLine(const RecordedEvent& e) {
 
 std::string dumpNodeTree(const zv::Node* root) {
     std::string out;
-    if (root) dumpNode(root, out);
-    else out = "null";
+    if (root)
+        dumpNode(root, out);
+    else
+        out = "null";
     return out + "\n";
 }

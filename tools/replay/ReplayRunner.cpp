@@ -42,18 +42,36 @@ zv::Vec2 point(const ReplayCommand& c, size_t first) {
 std::string run(Simulator& sim, const ReplayCommand& c) {
     using K = ReplayCommand::Kind;
     switch (c.kind) {
-        case K::Wait: sim.advance(c.numbers[0]); break;
-        case K::Frames: sim.frames(static_cast<int>(c.numbers[0])); break;
-        case K::Down: sim.down(point(c, 0)); break;
-        case K::Move: sim.move(point(c, 0)); break;
-        case K::Up: sim.up(point(c, 0)); break;
-        case K::Tap: sim.tap(point(c, 0)); break;
+        case K::Wait:
+            sim.advance(c.numbers[0]);
+            break;
+        case K::Frames:
+            sim.frames(static_cast<int>(c.numbers[0]));
+            break;
+        case K::Down:
+            sim.down(point(c, 0));
+            break;
+        case K::Move:
+            sim.move(point(c, 0));
+            break;
+        case K::Up:
+            sim.up(point(c, 0));
+            break;
+        case K::Tap:
+            sim.tap(point(c, 0));
+            break;
         case K::Drag:
             sim.drag(point(c, 0), point(c, 2), c.numbers.size() == 5 ? static_cast<int>(c.numbers[4]) : 20);
             break;
-        case K::Key: sim.key(c.key); break;
-        case K::Background: sim.background(); break;
-        case K::Foreground: sim.foreground(); break;
+        case K::Key:
+            sim.key(c.key);
+            break;
+        case K::Background:
+            sim.background();
+            break;
+        case K::Foreground:
+            sim.foreground();
+            break;
         case K::Dump:
             if (!writeFile(c.file, dumpNodeTree(sim.runningScene()))) return "cannot write " + c.file;
             break;
@@ -81,7 +99,8 @@ int runReplay(const ReplayOptions& options) {
     }
 
     std::unique_ptr<zv::Platform> renderer;
-    if (script.needsRendering() && options.makeRenderingPlatform) renderer = options.makeRenderingPlatform(options.window);
+    if (script.needsRendering() && options.makeRenderingPlatform)
+        renderer = options.makeRenderingPlatform(options.window);
 
     LogWriter log(options.logPath);
     if (log.failed()) {

@@ -20,13 +20,18 @@ struct Shape {
 const std::map<std::string, Shape>& shapes() {
     using K = ReplayCommand::Kind;
     static const std::map<std::string, Shape> table = {
-        {"wait", {K::Wait, 1, 1, false, false}},   {"frames", {K::Frames, 1, 1, false, false}},
-        {"down", {K::Down, 2, 2, false, false}},   {"move", {K::Move, 2, 2, false, false}},
-        {"up", {K::Up, 2, 2, false, false}},       {"tap", {K::Tap, 2, 2, false, false}},
-        {"drag", {K::Drag, 4, 5, false, false}},   {"key", {K::Key, 0, 0, false, true}},
+        {"wait", {K::Wait, 1, 1, false, false}},
+        {"frames", {K::Frames, 1, 1, false, false}},
+        {"down", {K::Down, 2, 2, false, false}},
+        {"move", {K::Move, 2, 2, false, false}},
+        {"up", {K::Up, 2, 2, false, false}},
+        {"tap", {K::Tap, 2, 2, false, false}},
+        {"drag", {K::Drag, 4, 5, false, false}},
+        {"key", {K::Key, 0, 0, false, true}},
         {"background", {K::Background, 0, 0, false, false}},
         {"foreground", {K::Foreground, 0, 0, false, false}},
-        {"dump", {K::Dump, 0, 0, true, false}},    {"shot", {K::Shot, 0, 0, true, false}},
+        {"dump", {K::Dump, 0, 0, true, false}},
+        {"shot", {K::Shot, 0, 0, true, false}},
     };
     return table;
 }
@@ -116,8 +121,8 @@ ParsedScript parseReplayScript(const std::string& text) {
                                  ? " to " + std::to_string(shape->second.maxNumbers)
                                  : std::string()) +
                             " numbers");
-            const bool countsFrames = command.kind == ReplayCommand::Kind::Frames ||
-                                      (command.kind == ReplayCommand::Kind::Drag && n == 5);
+            const bool countsFrames =
+                command.kind == ReplayCommand::Kind::Frames || (command.kind == ReplayCommand::Kind::Drag && n == 5);
             const double count = countsFrames ? command.numbers.back() : 0;
             if (count < 0 || count != std::floor(count) || count > 1e7)
                 return fail("a count must be a whole number from 0 to 10000000");

@@ -16,14 +16,14 @@ class Scene;
 }  // namespace zv
 
 struct RecordedEvent {
-    double t = 0;                   // frames since launch times the frame interval
-    unsigned long long frame = 0;   // frames since launch
+    double t = 0;                  // frames since launch times the frame interval
+    unsigned long long frame = 0;  // frames since launch
     zv::Event event;
 };
 
 struct SimulatorOptions {
     zv::Size window{1024, 768};
-    std::string assetRoot;          // empty: the built assets
+    std::string assetRoot;  // empty: the built assets
     // A rendering backend for screenshots; headless (nothing drawn) when null.
     zv::Platform* platform = nullptr;
     std::optional<uint64_t> seed;
