@@ -1,6 +1,7 @@
 #include "experiments/ExperimentScenes.h"
 
 #include "app/SceneRegistry.h"
+#include "experiments/Level1.h"
 #include "experiments/Level11.h"
 #include "experiments/Level3.h"
 #include "experiments/Level4.h"
@@ -9,5 +10,6 @@ void registerExperimentScenes() {
     // One line per experiment, in the order of their numbers.
     scenes::setExperiment(4, &Level3::createScene);
     scenes::setExperiment(5, &Level11::createScene);
+    scenes::setExperiment(6, &Level1::createScene);
     scenes::setExperiment(9, &Level4::createScene);
 }

@@ -1,0 +1,247 @@
+// Experiment 6, balancing nuts, played through its named nodes.
+#include "experiments/Level1.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "framework/Catalogue.h"
+#include "framework/SettingPnl.h"
+#include "tests/game/GameFixture.h"
+
+using game::cuesSince;
+using game::directorPaused;
+using game::filesOf;
+
+namespace {
+
+constexpr float kParked = 100000000.0f;
+constexpr zv::Vec2 kChainHangs{494.49f, 548.64f};
+constexpr zv::Vec2 kChainTarget{494.49f, 400};
+
+// The thirteen drops in order: what is carried, where to, and how long to
+// wait after it (the pause, or until the next wave is on the shelf).
+struct Drop {
+    const char* item;
+    zv::Vec2 target;
+    double wait;
+};
+const Drop kDrops[] = {
+    {"canPanel1", {279.51f, 393.48f}, 1},    {"canPanel2", {279.51f, 553.18f}, 1},
+    {"canPanel3", {715.63f, 393.48f}, 1},    {"canPanel4", {715.63f, 553.18f}, 1},
+    {"rulerPanel", {497.41f, 635.54f}, 6},  // the second wave is in by 5.5 s
+    {"magnetPanel1", {491.57f, 655.97f}, 1}, {"magnetPanel2", {492.54f, 630.03f}, 1},
+    {"glassPanel", {497.41f, 328}, 7},  // the third wave is in by 7 s
+    {"nutPanel1", {494, 599.06f}, 1},        {"nutPanel2", {494, 564.69f}, 1},
+    {"nutPanel3", {494, 530.64f}, 1},        {"nutPanel4", {494, 497.73f}, 1},
+    {"nutChain", kChainTarget, 1},
+};
+
+SimulatorOptions openingExperiment6() {
+    SimulatorOptions options;
+    options.experiment = 6;
+    return options;
+}
+
+class Level1Test : public ::testing::Test {
+protected:
+    Level1Test() : sim(openingExperiment6()) { sim.frames(1); }
+
+    Level1* level() const { return sim.layerAs<Level1>(); }
+    zv::Node* node(const std::string& name) const {
+        zv::Node* n = sim.find(name);
+        EXPECT_NE(n, nullptr) << name;
+        return n;
+    }
+    zv::Vec2 at(const std::string& name) const { return game::onScreen(node(name)); }
+    zv::Vec2 layerPoint(zv::Vec2 p) const { return game::onScreen(level(), design(p)); }
+
+    // Detail screen, then the intro popup; the first wave then slides in.
+    void startPlay() {
+        sim.tap({300, 300});
+        sim.tap({512, 384});
+    }
+    void drop(const Drop& d) {
+        sim.drag(at(d.item), layerPoint(d.target));
+        sim.advance(d.wait);
+    }
+    // From the detail screen: play starts, the first wave arrives, and the
+    // first `count` drops are made.
+    void playDrops(int count) {
+        startPlay();
+        sim.advance(3);
+        for (int i = 0; i < count; ++i) drop(kDrops[i]);
+    }
+
+    Simulator sim;
+};
+
+TEST_F(Level1Test, PlaysThirteenStepsInThreeWavesToTheExplanation) {
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(whichLevel, 6);
+    EXPECT_EQ(level()->getStepIndex(), -1);
+    EXPECT_EQ(node("detailScreen")->describeTexture(), "detail_screen_6.png");
+    startPlay();
+    EXPECT_EQ(filesOf(cuesSince(sim, 0)),
+              (std::vector<std::string>{"Button Tap.wav", "Button Tap.wav", "Button Tap.wav"}));
+    sim.advance(3);
+    EXPECT_NEAR(node("canPanel4")->getPositionX(), 666.67f, 1e-3);
+    EXPECT_NEAR(node("rulerPanel")->getPositionX(), 316.15f, 1e-3);
+
+    const game::Mark firstDrop = game::mark(sim);
+    for (int i = 0; i < 4; ++i) {
+        drop(kDrops[i]);
+        EXPECT_EQ(level()->getStepIndex(), i + 1);
+    }
+    sim.drag(at("rulerPanel"), layerPoint(kDrops[4].target));
+    EXPECT_EQ(level()->getStepIndex(), 5);
+    EXPECT_EQ(node("ruler")->getPosition(), design(498.71f, 640)) << "appears where it lies, not at its target";
+    sim.advance(1.9);
+    EXPECT_EQ(node("panelBack")->getNumberOfRunningActions(), 0);
+    sim.advance(0.2);
+    EXPECT_EQ(node("panelBack")->getNumberOfRunningActions(), 1) << "the shelf flickers for the second wave";
+    sim.advance(3.5);
+    EXPECT_NEAR(node("magnetPanel1")->getPositionX(), 808, 1e-3);
+    EXPECT_NEAR(node("magnetPanel2")->getPositionX(), 559, 1e-3);
+    EXPECT_NEAR(node("glassPanel")->getPositionX(), 232, 1e-3);
+    EXPECT_FALSE(level()->isTouchOn()) << "six seconds without touch after the ruler";
+    sim.advance(0.5);
+    EXPECT_TRUE(level()->isTouchOn());
+
+    for (int i = 5; i < 8; ++i) {
+        drop(kDrops[i]);
+        EXPECT_EQ(level()->getStepIndex(), i + 1);
+    }
+    EXPECT_NEAR(node("nutPanel4")->getPositionX(), 200, 1e-3);
+    EXPECT_GT(node("nutPanel1")->getNumberOfRunningActions(), 0) << "the first nut pulses";
+    for (int i = 8; i < 12; ++i) {
+        drop(kDrops[i]);
+        EXPECT_EQ(level()->getStepIndex(), i + 1);
+    }
+    // The four nuts have given way to the chain, which hangs where they did.
+    for (const char* nut : {"nut1", "nut2", "nut3", "nut4"}) EXPECT_EQ(node(nut)->getPositionX(), kParked) << nut;
+    EXPECT_FALSE(level()->isHidden(node("nutChain")));
+    EXPECT_EQ(node("nutChain")->getPosition(), design(kChainHangs));
+
+    const game::Mark lastDrop = game::mark(sim);
+    sim.down(at("nutChain"));
+    sim.move(layerPoint(kChainTarget));
+    EXPECT_EQ(level()->getStepIndex(), 13);
+    EXPECT_EQ(node("nutChain")->getPosition(), design(494.49f, 480)) << "standing on the rim";
+    EXPECT_TRUE(level()->getSettingPanel()->isOpen()) << "the column folds out for the finale";
+    sim.advance(0.5);
+    EXPECT_NEAR(node("nutChain")->getRotation(), -2, 1e-3);
+    sim.advance(0.5);
+    EXPECT_NEAR(node("nutChain")->getRotation(), 2, 1e-3);
+    sim.advance(7);
+    ASSERT_TRUE(directorPaused()) << "the explanation popup";
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < 13; ++i) expected.insert(expected.end(), {"Button Tap.wav", "Correct_tap.wav"});
+    expected.insert(expected.end(), {"Button Tap.wav", "Button Tap.wav"});
+    const std::vector<game::Cue> cues = cuesSince(sim, firstDrop);
+    ASSERT_EQ(filesOf(cues), expected);
+    const std::vector<game::Cue> finale = cuesSince(sim, lastDrop);
+    EXPECT_NEAR(finale.back().t - finale[1].t, 8.0, 1e-6) << "the popup 8 s after the chain lands";
+    auto* explanation = dynamic_cast<zv::Label*>(node("explanationLabel"));
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_EQ(explanation->getString(), experimentEntry(6)->explanationText);
+
+    sim.tap({512, 384});
+    EXPECT_FALSE(directorPaused());
+    const game::Mark afterEnd = game::mark(sim);
+    sim.drag(at("nutChain"), layerPoint({300, 300}));
+    sim.advance(0.5);
+    EXPECT_TRUE(cuesSince(sim, afterEnd).empty()) << "no touch changes anything";
+    EXPECT_EQ(level()->getStepIndex(), 13);
+    EXPECT_EQ(node("nutChain")->getPosition(), design(494.49f, 480));
+    EXPECT_EQ(node("nutChain")->getNumberOfRunningActions(), 1) << "it keeps swinging";
+}
+
+// A pick lifted short of its target, at each kind of step.
+struct WrongDropCase {
+    const char* name;
+    int drops;  // made before the pick
+    const char* item;
+    zv::Vec2 home;
+    int stepAfter;
+    bool hintQuickens;
+};
+
+void PrintTo(const WrongDropCase& c, std::ostream* out) { *out << c.name; }
+
+class Level1WrongDrop : public Level1Test, public ::testing::WithParamInterface<WrongDropCase> {};
+
+TEST_P(Level1WrongDrop, SendsTheItemBackToItsPlacePulsing) {
+    const WrongDropCase& c = GetParam();
+    playDrops(c.drops);
+    const game::Mark t = game::mark(sim);
+    sim.tap(at(c.item));
+    EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Button Tap.wav", "Wrong_tap.wav"}));
+    EXPECT_EQ(level()->getStepIndex(), c.stepAfter);
+    EXPECT_EQ(node(c.item)->getPosition(), design(c.home));
+    EXPECT_EQ(node(c.item)->getLocalZOrder(), 0);
+    EXPECT_GT(node(c.item)->getNumberOfRunningActions(), 0) << "pulsing";
+    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+    EXPECT_EQ(node("hintMarker")->getNumberOfRunningActions(), c.hintQuickens ? 2 : 1);
+    if (c.hintQuickens) {
+        // The later pulse, with 0.3 s halves, sets the marker's scale.
+        sim.advance(0.3);
+        EXPECT_NEAR(node("hintMarker")->getScaleX(), 1.1 * scaleX, 1e-4);
+        sim.advance(0.3);
+        EXPECT_NEAR(node("hintMarker")->getScaleX(), scaleX, 1e-4);
+    }
+    // It can be picked and placed again.
+    const Drop& again = kDrops[c.drops];
+    sim.drag(at(c.item), layerPoint(again.target));
+    EXPECT_EQ(level()->getStepIndex(), c.drops + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfStep, Level1WrongDrop,
+    ::testing::Values(WrongDropCase{"firstCan", 0, "canPanel1", {893.97f, 207.69f}, -1, false},
+                      WrongDropCase{"ruler", 4, "rulerPanel", {316.15f, 175}, 4, false},
+                      WrongDropCase{"firstMagnet", 5, "magnetPanel1", {808, 175}, 5, true},
+                      WrongDropCase{"glass", 7, "glassPanel", {232, 220}, 7, false},
+                      WrongDropCase{"firstNut", 8, "nutPanel1", {780, 170}, 8, true},
+                      WrongDropCase{"lastNut", 11, "nutPanel4", {200, 170}, 11, false},
+                      WrongDropCase{"chainHangsBackUnderTheMagnets", 12, "nutChain", kChainHangs, 12, false}),
+    [](const ::testing::TestParamInfo<WrongDropCase>& param) { return std::string(param.param.name); });
+
+TEST_F(Level1Test, ANutPickedWhileSlidingInStopsThereAndAWrongDropSendsItToTheEndOfItsSlide) {
+    playDrops(7);
+    sim.drag(at("glassPanel"), layerPoint(kDrops[7].target));
+    sim.advance(5);  // the first nut slides from 3.5 s to 7 s
+    const zv::Vec2 halfway = at("nutPanel1");
+    ASSERT_GT(node("nutPanel1")->getPositionX(), 0);
+    ASSERT_LT(node("nutPanel1")->getPositionX(), 780);
+    sim.down(halfway);
+    sim.frames(30);
+    EXPECT_EQ(at("nutPanel1"), halfway) << "the slide stopped where it was";
+    const game::Mark t = game::mark(sim);
+    sim.up(halfway);
+    EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Wrong_tap.wav"}));
+    EXPECT_EQ(node("nutPanel1")->getPosition(), design(780, 170));
+    sim.advance(3);
+    EXPECT_EQ(node("nutPanel1")->getPosition(), design(780, 170)) << "and stays there";
+}
+
+TEST_F(Level1Test, TheChainRisesOntoTheRimByAVerticalDistance) {
+    // With unequal factors, the rise of 80 follows scaleY, as vertical
+    // distances do.
+    scaleY = 0.8f;
+    zv::Director::getInstance().replaceScene(Level1::createScene());
+    sim.frames(1);
+    ASSERT_NE(level(), nullptr);
+    playDrops(12);
+    sim.drag(at("nutChain"), layerPoint(kChainTarget));
+    ASSERT_EQ(level()->getStepIndex(), 13);
+    EXPECT_EQ(node("nutChain")->getPosition(), design(494.49f, 480));
+}
+
+}  // namespace
