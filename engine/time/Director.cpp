@@ -81,6 +81,9 @@ void Director::replaceScene(Scene* scene) {
                .with("class", scene->contentClassName())
                .with("transition", std::string(fade ? "fade" : "none"))
                .with("duration", fade ? static_cast<double>(fade->duration()) : 0.0));
+    // A scene pauses while it is built (a detail screen): that pause is its own.
+    nextKeepsPause_ = paused_ && pauseUnclaimed_;
+    pauseUnclaimed_ = false;
     scene->retain();
     if (next_) {
         next_->cleanup();
@@ -107,6 +110,9 @@ void Director::applySceneChanges() {
     if (!next_) return;
     Scene* next = next_;
     next_ = nullptr;
+    if (!nextKeepsPause_) resume();
+    nextKeepsPause_ = false;
+    pauseUnclaimed_ = false;
     Scene* old = running_;
     auto* fade = dynamic_cast<TransitionFade*>(next);
     if (fade && old) {
@@ -126,12 +132,14 @@ Scene* Director::getInputScene() const {
 }
 
 void Director::pause() {
+    pauseUnclaimed_ = true;
     if (paused_) return;
     paused_ = true;
     report(Event{"director", {}}.with("op", std::string("pause")));
 }
 
 void Director::resume() {
+    pauseUnclaimed_ = false;
     if (!paused_) return;
     paused_ = false;
     report(Event{"director", {}}.with("op", std::string("resume")));
@@ -146,9 +154,20 @@ void Director::mainLoop(FrameDrawing drawing) {
             scheduler_.update(frameTicks_);
         }
         applySceneChanges();
+        settlePause();
         if (drawing == FrameDrawing::Draw) drawScene();
     }
     AutoreleasePool::instance().drain();
+}
+
+void Director::settlePause() {
+    if (!pauseUnclaimed_) return;
+    pauseUnclaimed_ = false;
+    // No replacement claimed it, so the running scene asked. A scene being
+    // faded out has been replaced already: its pause would only freeze the
+    // fade.
+    auto* fade = dynamic_cast<TransitionFade*>(running_);
+    if (fade && fade->outgoing()) resume();
 }
 
 void Director::drawScene() {

@@ -46,7 +46,10 @@ public:
 
     void runWithScene(Scene* scene);
     // Takes effect between frames; the old scene is then released with all
-    // its nodes, actions and timers. Logged as a "scene" event.
+    // its nodes, actions and timers. Logged as a "scene" event. A pause asked
+    // for while the new scene was being built (before this call) is the new
+    // scene's and stands; any other pause ends when the replacement takes
+    // effect.
     void replaceScene(Scene* scene);
     [[nodiscard]] Scene* getRunningScene() const { return running_; }
     // Where input goes: the running scene, or during a fade the scene being
@@ -55,6 +58,9 @@ public:
     // The scene a replacement is waiting with, if any.
     [[nodiscard]] Scene* getNextScene() const { return next_; }
 
+    // A pause belongs to the scene that asks for it and never outlives it:
+    // one asked by a scene already replaced (its replacement pending, or
+    // being faded out) ends with the frame.
     void pause();
     void resume();
     [[nodiscard]] bool isPaused() const { return paused_; }
@@ -86,6 +92,8 @@ private:
     Director() = default;
     ~Director();
     void applySceneChanges();
+    // Settles who a pause asked for in this frame belongs to.
+    void settlePause();
 
     Platform* platform_ = nullptr;
     GLView* view_ = nullptr;
@@ -96,6 +104,11 @@ private:
     Scene* next_ = nullptr;
     TransitionFade* finishing_ = nullptr;
     bool paused_ = false;
+    // A pause asked for since the last replacement or frame end: it is the
+    // next scene's if a replacement follows in the same frame.
+    bool pauseUnclaimed_ = false;
+    // The pending replacement brings a scene that paused while it was built.
+    bool nextKeepsPause_ = false;
     bool animating_ = true;
     bool endRequested_ = false;
     unsigned long long frames_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/actions/Tween.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/TransitionFade.h"
@@ -128,4 +130,95 @@ TEST_F(DirectorTest, MissingOrBrokenSoundLogsOneLineAndPlaysOn) {
     EXPECT_EQ(logLines(),
               (std::vector<std::string>{"cannot play sound \"bad.mp3\"", "cannot play sound \"gone.mp3\""}));
     audio.reset();
+}
+
+namespace {
+// A layer that pauses the director while it is being built, as a screen that
+// opens on a detail screen does.
+class PausingLayer : public Layer {
+public:
+    static PausingLayer* create() { return createAutoreleased<PausingLayer>(); }
+    bool init() override {
+        if (!Layer::init()) return false;
+        Director::getInstance().pause();
+        return true;
+    }
+};
+}  // namespace
+
+// A pause belongs to the scene that asked for it: replacing that scene ends
+// it, whatever else arrives in the same frame; a scene built with a pause
+// keeps it.
+TEST_F(DirectorTest, APauseEndsWithTheSceneThatAskedForItAndAPauseAskedWhileBuildingStands) {
+    struct Case {
+        const char* what;
+        std::function<void()> frame;
+        bool pausedAfter;
+    };
+    Director& d = Director::getInstance();
+    auto replaceWith = [&](Layer* incoming) { d.replaceScene(wrapInScene(incoming)); };
+    const Case cases[] = {
+        {"the running scene paused, then asked to be replaced",
+         [&] {
+             d.pause();
+             frames(1);
+             replaceWith(Layer::create());
+         },
+         false},
+        {"the replacement asked for, then the outgoing scene paused in the same frame",
+         [&] {
+             replaceWith(Layer::create());
+             d.pause();
+         },
+         false},
+        {"the replacement asked for, then the outgoing scene's timer paused in the frame it takes effect",
+         [&] {
+             layer->scheduleOnce([&](float) { d.pause(); }, 0, "popup");
+             replaceWith(Layer::create());
+         },
+         false},
+        {"a scene that pauses while it is built", [&] { replaceWith(PausingLayer::create()); }, true},
+        {"one replacement asked for, then a scene that pauses while it is built asked for instead",
+         [&] {
+             replaceWith(Layer::create());
+             replaceWith(PausingLayer::create());
+         },
+         true},
+        {"a scene that pauses while it is built, then dropped for one that does not",
+         [&] {
+             replaceWith(PausingLayer::create());
+             replaceWith(Layer::create());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        layer = Layer::create();
+        replaceWith(layer);
+        frames(1);
+        d.resume();
+        c.frame();
+        frames(1);
+        EXPECT_EQ(d.isPaused(), c.pausedAfter) << c.what;
+        frames(3);
+        EXPECT_EQ(d.isPaused(), c.pausedAfter) << c.what << ", three frames on";
+    }
+}
+
+TEST_F(DirectorTest, APauseAskedByTheSceneBeingFadedOutEndsWithItsFrameAndTheFadeGoesOn) {
+    Director& d = Director::getInstance();
+    Layer* outgoing = layer;
+    outgoing->scheduleOnce([&](float) { d.pause(); }, 0.5f, "explanation");
+    Layer* incoming = Layer::create();
+    d.replaceScene(TransitionFade::create(1.0f, wrapInScene(incoming)));
+    frames(31);
+    EXPECT_FALSE(d.isPaused());
+    frames(31);
+    EXPECT_EQ(d.getRunningScene(), incoming->getParent()) << "the fade has ended";
+    const std::vector<std::string> ops = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : events)
+            if (e.type == "director") out.push_back(e.text("op"));
+        return out;
+    }();
+    EXPECT_EQ(ops, (std::vector<std::string>{"pause", "resume"}));
 }
