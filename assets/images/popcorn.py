@@ -16,7 +16,8 @@ import math
 import sys
 
 from detail_card import detail_card
-from svgkit import GRAPE, LINE, NAVY, SUNFLOWER, TOMATO, defs, f2, linear, outline, radial, svg, write
+from svgkit import (DESIGN_HEIGHT, GRAPE, LINE, NAVY, SUNFLOWER, TOMATO, defs, f2, linear, outline, radial,
+                    scene_window, svg, write)
 from thumbnails import BLUE, EXTRA_DEFS, note, popcorn, puffs, spoon
 
 # ---- places in the scene (design coordinates) -------------------------------------
@@ -38,7 +39,7 @@ GLASS_SPOTS = [(472.12, 353.44), (507.14, 347.93), (540.86, 349.55), (459.47, 38
 
 def sy(y):
     """SVG y of a design y."""
-    return 768 - y
+    return DESIGN_HEIGHT - y
 
 
 # ---- the glass ---------------------------------------------------------------------
@@ -392,8 +393,7 @@ DEFS = defs("glass", "water", extra=(
 
 def window(out, name, centre, w, h, body):
     """An image showing the w x h window of the scene centred on a design point."""
-    x, y = centre[0], sy(centre[1])
-    write(out, f"{name}.svg", svg(w, h, DEFS + body, view_box=(x - w / 2, y - h / 2, w, h)))
+    write(out, f"{name}.svg", scene_window(w, h, centre[0], centre[1], DEFS + body))
 
 
 def canvas(out, name, w, h, body, scale=1.0, at=None):

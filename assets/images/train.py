@@ -15,7 +15,8 @@ usage: train.py OUT_DIR
 import sys
 
 from detail_card import detail_card
-from svgkit import LINE, NAVY, SUNFLOWER, TOMATO, defs, f2, linear, outline, svg, write
+from svgkit import (DESIGN_HEIGHT, LINE, NAVY, SUNFLOWER, TOMATO, defs, f2, linear, outline, scene_window,
+                    svg, write)
 from thumbnails import BLUE, COPPER, EXTRA_DEFS, arrow, bolt, helix
 
 # ---- places in the scene (design coordinates) -------------------------------------
@@ -34,7 +35,7 @@ MAGNET_OFFSET = 115                     # from the battery's middle to each magn
 
 def sy(y):
     """SVG y of a design y."""
-    return 768 - y
+    return DESIGN_HEIGHT - y
 
 
 # ---- the spring ------------------------------------------------------------------------
@@ -117,8 +118,7 @@ DEFS = defs(extra=(
 
 def window(out, name, centre, w, h, body):
     """An image showing the w x h window of the scene centred on a design point."""
-    x, y = centre[0], sy(centre[1])
-    write(out, f"{name}.svg", svg(w, h, DEFS + body, view_box=(x - w / 2, y - h / 2, w, h)))
+    write(out, f"{name}.svg", scene_window(w, h, centre[0], centre[1], DEFS + body))
 
 
 def shelf_item(out, name, w, h, body, scale):
