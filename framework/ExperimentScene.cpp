@@ -194,6 +194,17 @@ zv::Sprite* ExperimentScene::addChildSprite(zv::Node* parent, const std::string&
     return sprite;
 }
 
+zv::Animate* ExperimentScene::buildAnimation(zv::Animation*& animation, zv::Animate*& action,
+                                             const std::vector<std::string>& files, float secondsPerFrame) {
+    animation = zv::Animation::create(files, secondsPerFrame);
+    action = zv::Animate::create(animation);
+    return action;
+}
+
+void ExperimentScene::hintMarkerLater(float delay, zv::Vec2 at, float seconds) {
+    hintMarker->runAction(zv::Sequence::create({zv::DelayTime::create(delay), zv::MoveTo::create(seconds, at)}));
+}
+
 bool ExperimentScene::isIdle(const zv::Node* node) { return node->getNumberOfRunningActions() == 0; }
 
 void ExperimentScene::pick(zv::Node* item, zv::Vec2 targetDesign) {

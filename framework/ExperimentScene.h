@@ -181,6 +181,12 @@ protected:
     // image's own units: it shows only while its parent does.
     static zv::Sprite* addChildSprite(zv::Node* parent, const std::string& name, const std::string& file,
                                       zv::Vec2 local, unsigned char opacity = 255);
+    // A frame animation of these files, built when it is needed and kept with
+    // its action in the members given; returns the action.
+    static zv::Animate* buildAnimation(zv::Animation*& animation, zv::Animate*& action,
+                                       const std::vector<std::string>& files, float secondsPerFrame);
+    // The hint marker waits `delay`, then moves to a layer point in `seconds`.
+    void hintMarkerLater(float delay, zv::Vec2 at, float seconds = 0);
     // A row that arrives together: item i waits `step` less and moves `step`
     // longer than item i - 1, and `dxStep` further; only the first pulses.
     static void slideInRow(std::span<zv::Sprite* const> items, const SlideIn& first, float dxStep, float step);
