@@ -20,8 +20,8 @@ import sys
 
 from detail_card import detail_card
 from flammable_gas import (DEFS as GAS_DEFS, LIGHTER_SIZE, calm_flame, child_centre, lighter_at,
-                           lighter_tip, scene_window, shrunk, svg_y)
-from svgkit import FACE, LINE, NAVY, SUNFLOWER, TOMATO, f2, linear, outline, svg, write
+                           lighter_tip, svg_y, window)
+from svgkit import FACE, LINE, NAVY, SUNFLOWER, TOMATO, f2, linear, outline, shelf_copy, svg, write
 
 # ---- where the sprites stand (design coordinates) --------------------------------
 GLASS = (512, 500)
@@ -321,27 +321,27 @@ def own_frame(out, name, size, body):
 
 def main(out):
     for name, body in {"glass_back": glass_back(), "7_water": glass_water(), "glass_up": glass_front()}.items():
-        scene_window(out, f"{name}.svg", GLASS, GLASS_SIZE, body, DEFS)
+        window(out, name, GLASS, GLASS_SIZE, body, DEFS)
     own_frame(out, "currency_big.svg", NOTE_SIZE, banknote(True))
     own_frame(out, "alcohol_bottle_1.svg", BOTTLE_SIZE, alcohol_bottle())
     own_frame(out, "spoon_1.svg", SPOON_SIZE, spoon())
     own_frame(out, "liquid_alcohol.svg", ALCOHOL_SIZE, spoon_alcohol())
     own_frame(out, "tong_use_1.svg", TONGS_SIZE, tongs())
-    scene_window(out, "alcohol_fall_ani_1.svg", STREAM_AT, STREAM_SIZE, stream(False), DEFS)
-    scene_window(out, "alcohol_fall_ani_2.svg", STREAM_AT, STREAM_SIZE, stream(True), DEFS)
+    window(out, "alcohol_fall_ani_1", STREAM_AT, STREAM_SIZE, stream(False), DEFS)
+    window(out, "alcohol_fall_ani_2", STREAM_AT, STREAM_SIZE, stream(True), DEFS)
     for frame in range(7):
-        scene_window(out, f"fire_ani_{frame + 1}.svg", FLAME_AT, FLAME_SIZE, blue_burning(frame), DEFS)
+        window(out, f"fire_ani_{frame + 1}", FLAME_AT, FLAME_SIZE, blue_burning(frame), DEFS)
 
-    # The carried note and the shelf items: the same drawings, smaller.
-    note_mid = (NOTE_SIZE[0] / 2, NOTE_SIZE[1] / 2)
-    shrunk(out, "currency_use.svg", (160, 84), banknote(False), note_mid, 0.5, DEFS)
-    shrunk(out, "currency_panel.svg", (160, 84), banknote(False), note_mid, 0.5, DEFS)
-    whole_glass = glass_back() + glass_water() + glass_front()
-    shrunk(out, "7_glass_panel.svg", (120, 146), whole_glass, (GX, (RIM_Y - RIM_RY + FOOT_Y + 10) / 2), 0.6, DEFS)
-    shrunk(out, "alcohol_panel.svg", (96, 170), alcohol_bottle(),
-           (BOTTLE_SIZE[0] / 2, (BOTTLE_SIZE[1] - BOTTLE_MOUTH[1] + BOTTLE_SIZE[1]) / 2), 0.64, DEFS)
-    shrunk(out, "spoon_panel.svg", (160, 96), spoon(), (SPOON_SIZE[0] / 2, SPOON_SIZE[1] / 2), 0.78, DEFS)
-    shrunk(out, "tong_panel.svg", (210, 64), tongs(), (TONGS_SIZE[0] / 2, TONGS_SIZE[1] / 2), 0.74, DEFS)
+    # The carried note and the shelf items: the same drawings, smaller, standing on the shelf.
+    def on_shelf(name, w, h, body, scale, foot):
+        write(out, f"{name}.svg", shelf_copy(w, h, DEFS + body, scale, foot))
+    note_foot = (NOTE_SIZE[0] / 2, NOTE_SIZE[1] - 5)
+    on_shelf("currency_use", 160, 84, banknote(False), 0.5, note_foot)
+    on_shelf("currency_panel", 160, 84, banknote(False), 0.5, note_foot)
+    on_shelf("7_glass_panel", 120, 146, glass_back() + glass_water() + glass_front(), 0.6, (GX, FOOT_Y + 11))
+    on_shelf("alcohol_panel", 96, 170, alcohol_bottle(), 0.64, (BOTTLE_SIZE[0] / 2, BOTTLE_SIZE[1] - 5))
+    on_shelf("spoon_panel", 160, 96, spoon(), 0.78, (SPOON_SIZE[0] / 2, 101))
+    on_shelf("tong_panel", 210, 64, tongs(), 0.74, (145, 72))
     detail_card(out, 10, "Burning Money", detail_picture())
 
 

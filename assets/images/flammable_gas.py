@@ -18,11 +18,9 @@ usage: flammable_gas.py OUT_DIR
 import sys
 
 from detail_card import detail_card
-from svgkit import (FACE, GRAPE, LEAF, LINE, NAVY, SUNFLOWER, TOMATO, defs, f2, linear, outline, radial,
-                    svg, write)
+from svgkit import (DESIGN_HEIGHT, FACE, GRAPE, LEAF, LINE, NAVY, SUNFLOWER, TOMATO, defs, f2, linear, outline,
+                    radial, scene_window, shelf_copy, svg, write)
 from thumbnails import hose, puffs
-
-SCREEN_H = 768
 
 # ---- where the sprites stand (design coordinates) --------------------------------
 BUCKET = (352, 440)
@@ -44,26 +42,17 @@ FLAME_ON_LIGHTER = (-80, 95)
 
 
 def svg_y(design_y):
-    return SCREEN_H - design_y
+    return DESIGN_HEIGHT - design_y
 
 
-def scene_window(out, name, centre, size, body, extra_defs):
-    """An image of the size-wide window of the scene drawing centred on design point centre."""
-    (cx, cy), (w, h) = centre, size
-    write(out, name, svg(w, h, extra_defs + body, view_box=(cx - w / 2, svg_y(cy) - h / 2, w, h)))
+def window(out, name, centre, size, body, extra_defs):
+    """Writes NAME.svg: the size-wide window of the scene drawing centred on design point centre."""
+    write(out, f"{name}.svg", scene_window(*size, *centre, extra_defs + body))
 
 
 def child_centre(parent, parent_size, offset):
     """Design position of a child sprite placed at offset in its parent's image."""
     return (parent[0] - parent_size[0] / 2 + offset[0], parent[1] - parent_size[1] / 2 + offset[1])
-
-
-def shrunk(out, name, size, body, centre, scale, extra_defs):
-    """A shelf item: the drawing round SVG point centre, scaled, in the middle of its canvas."""
-    w, h = size
-    g = (f'<g transform="translate({f2(w / 2)},{f2(h / 2)}) scale({scale}) '
-         f'translate({f2(-centre[0])},{f2(-centre[1])})">{body}</g>')
-    write(out, name, svg(w, h, extra_defs + g))
 
 
 DEFS = defs("water", extra=(
@@ -426,26 +415,25 @@ def detail_picture():
 def main(out):
     bucket_parts = {"bucket_back": bucket_back(), "bkt_water": soap_water(), "5_bucket_up": bucket_front()}
     for name, body in bucket_parts.items():
-        scene_window(out, f"{name}.svg", BUCKET, BUCKET_SIZE, body, DEFS)
-    scene_window(out, "water_up_use_pipe.svg", PIPE_END, PIPE_END_SIZE, tube(), DEFS)
+        window(out, name, BUCKET, BUCKET_SIZE, body, DEFS)
+    window(out, "water_up_use_pipe", PIPE_END, PIPE_END_SIZE, tube(), DEFS)
     bottle_parts = {"methane_gas_bottle": cylinder(), "methane_gas_bottle_off": valve(False),
                     "methane_gas_bottle_on": valve(True), "5_pipe_1": hose_coiled(),
                     "5_pipe_use": hose_connected()}
     for name, body in bottle_parts.items():
-        scene_window(out, f"{name}.svg", BOTTLE, BOTTLE_SIZE, body, DEFS)
+        window(out, name, BOTTLE, BOTTLE_SIZE, body, DEFS)
     for frame in range(3):
-        scene_window(out, f"bubble_{frame + 1}.svg", BUBBLES_AT, BUBBLES_SIZE, bubbles(frame), DEFS)
+        window(out, f"bubble_{frame + 1}", BUBBLES_AT, BUBBLES_SIZE, bubbles(frame), DEFS)
     for frame in range(7):
-        scene_window(out, f"5_fire_ani_{frame + 1}.svg", FLAME_AT, FLAME_SIZE, burning(frame), DEFS)
+        window(out, f"5_fire_ani_{frame + 1}", FLAME_AT, FLAME_SIZE, burning(frame), DEFS)
     write(out, "lighter.svg", svg(*LIGHTER_SIZE, DEFS + lighter()))
 
-    # Shelf items: the same drawings, smaller.
+    # Shelf items: the same drawings, smaller, standing on the shelf.
     whole_bucket = bucket_back() + soap_water() + soap_suds_over_rim() + bucket_front()
-    shrunk(out, "soap_bucket_panel.svg", (124, 136), whole_bucket, (BX, (RIM_Y - 26 + BASE_Y + 12) / 2), 0.5, DEFS)
+    write(out, "soap_bucket_panel.svg", shelf_copy(124, 136, DEFS + whole_bucket, 0.5, (BX, BASE_Y + 9)))
     whole_bottle = hose_coiled() + cylinder() + valve(False)
-    shrunk(out, "methane_gas_bottle_panel.svg", (112, 170), whole_bottle,
-           (AXIS - 30, (VALVE[1] - 14 + FOOT_Y + 10) / 2), 0.43, DEFS)
-    shrunk(out, "lighter_panel.svg", (164, 80), lighter(), (LIGHTER_SIZE[0] / 2, 27), 0.8, DEFS)
+    write(out, "methane_gas_bottle_panel.svg", shelf_copy(112, 170, DEFS + whole_bottle, 0.43, (AXIS - 49, 462)))
+    write(out, "lighter_panel.svg", shelf_copy(164, 64, DEFS + lighter(), 0.8, (LIGHTER_SIZE[0] / 2, 50)))
     detail_card(out, 8, "Flammable Gas", detail_picture())
 
 
