@@ -29,6 +29,15 @@ void logLine(const std::string& line) {
     report(Event{"log", {}}.with("text", line));
 }
 
+void warn(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string line = vformat(fmt, args);
+    va_end(args);
+    if (gToStderr) std::fprintf(stderr, "zorvia: warning: %s\n", line.c_str());
+    report(Event{"log", {}}.with("text", line).with("level", std::string("warning")));
+}
+
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);

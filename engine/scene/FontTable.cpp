@@ -51,7 +51,7 @@ void FontTable::load(const std::string& assetRoot) {
         const std::string face = equals == std::string::npos ? std::string() : trim(line.substr(0, equals));
         const std::string file = equals == std::string::npos ? std::string() : trim(line.substr(equals + 1));
         if (face.empty() || file.empty()) {
-            log("%s line %d: expected Face=file, got \"%s\"", kFileName, number, line.c_str());
+            warn("%s line %d: expected Face=file, got \"%s\"", kFileName, number, line.c_str());
             continue;
         }
         files_[face] = file;
@@ -68,21 +68,21 @@ std::string FontTable::fontFileFor(const std::string& face) {
     const std::string path = resolveAssetPath(root_, file);
     if (!path.empty() || !loggedFaces_.insert(face).second) return path;
     if (!file.empty())
-        log("font face \"%s\": font file \"%s\" is outside the asset folder; using the default font", face.c_str(),
-            file.c_str());
+        warn("font face \"%s\": font file \"%s\" is outside the asset folder; using the default font", face.c_str(),
+             file.c_str());
     else if (!hasTable_)
-        log("font face \"%s\": no %s in the asset folder; using the default font", face.c_str(), kFileName);
+        warn("font face \"%s\": no %s in the asset folder; using the default font", face.c_str(), kFileName);
     else
-        log("font face \"%s\" is not in %s; using the default font", face.c_str(), kFileName);
+        warn("font face \"%s\" is not in %s; using the default font", face.c_str(), kFileName);
     return path;
 }
 
 void FontTable::reportUnopenedFont(const std::string& fontFile) {
     if (!loggedFiles_.insert(fontFile).second) return;
     if (fontFile.empty())
-        log("cannot open the default font");
+        warn("cannot open the default font");
     else
-        log("cannot open font \"%s\"", fontFile.c_str());
+        warn("cannot open font \"%s\"", fontFile.c_str());
 }
 
 }  // namespace zv

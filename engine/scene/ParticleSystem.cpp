@@ -129,7 +129,7 @@ bool ParticleSystem::init(const std::string& file) {
         if (!contents.textureFile.empty()) setTexture(contents.textureFile);
         return true;
     }
-    log("cannot load particle file \"%s\": %s", file.c_str(), error.c_str());
+    warn("cannot load particle file \"%s\": %s", file.c_str(), error.c_str());
     active_ = false;
     return true;
 }

@@ -21,7 +21,7 @@ Texture* TextureCache::addImage(const std::string& file) {
     std::optional<ImageData> image;
     const std::string path = resolveAssetPath(root_, file);
     if (loader_ && !path.empty()) image = loader_->load(path);
-    if (!image) log("cannot load image \"%s\"", file.c_str());
+    if (!image) warn("cannot load image \"%s\"", file.c_str());
     auto* texture = new Texture(file, image.value_or(ImageData{}), loader_);
     textures_.emplace(file, texture);
     return texture;

@@ -71,6 +71,13 @@ protected:
             if (e.type == "log") out.push_back(e.text("text"));
         return out;
     }
+    // The lines logged as complaints ("level": "warning").
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> out;
+        for (const auto& e : events)
+            if (e.type == "log" && e.text("level") == "warning") out.push_back(e.text("text"));
+        return out;
+    }
 
     std::filesystem::path assets_;
     std::unique_ptr<zv::NullPlatform> platform_;

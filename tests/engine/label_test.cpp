@@ -172,14 +172,14 @@ TEST_F(LabelTest, FacesResolveThroughTheFontTableAndUnknownOnesAreLoggedOnce) {
         EXPECT_EQ(label->getFontFace(), c.face);
         EXPECT_FLOAT_EQ(label->getFontSize(), 20);
     }
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"fonts.map line 4: expected Face=file, got \"no equals sign here\"",
+    EXPECT_EQ(warnings(), (std::vector<std::string>{"fonts.map line 4: expected Face=file, got \"no equals sign here\"",
                                                     "font face \"Nope\" is not in fonts.map; using the default font"}));
 }
 
 TEST_F(LabelTest, WithoutAFontTableEveryFaceIsLoggedOnceAndUsesTheDefaultFont) {
     for (const char* face : {"PineappleDemo", "Arial", "PineappleDemo"})
         EXPECT_EQ(Label::createWithTTF("hi", face, 20)->getTextStyle().fontFile, "");
-    EXPECT_EQ(logLines(), (std::vector<std::string>{
+    EXPECT_EQ(warnings(), (std::vector<std::string>{
                               "font face \"PineappleDemo\": no fonts.map in the asset folder; using the default font",
                               "font face \"Arial\": no fonts.map in the asset folder; using the default font"}));
 }
@@ -275,6 +275,6 @@ TEST_F(LabelTest, AFontThatCannotBeOpenedIsLoggedOnceByFileAndDrawsNothing) {
     label->setString("changed");
     frames(2);
     EXPECT_TRUE(drawing_->quads.empty());
-    EXPECT_EQ(logLines(),
+    EXPECT_EQ(warnings(),
               (std::vector<std::string>{"cannot open font \"" + (assets_ / "missing.ttf").string() + "\""}));
 }

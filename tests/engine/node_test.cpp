@@ -106,7 +106,7 @@ TEST_F(NodeTest, MissingOrBrokenImageLogsOneLineAndGivesAnEmptySprite) {
         layer->addChild(first);
     }
     frames(3);
-    EXPECT_EQ(logLines(),
+    EXPECT_EQ(warnings(),
               (std::vector<std::string>{"cannot load image \"missing.png\"", "cannot load image \"broken.png\"",
                                         "cannot load image \"../etc/passwd\""}));
 }

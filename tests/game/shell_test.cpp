@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <variant>
 
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
+#include "app/SceneRegistry.h"
+#include "engine/core/AssetPath.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/time/Director.h"
-#include "experiments/Level4.h"
-#include "menus/LevelScene.h"
+#include "framework/Catalogue.h"
 #include "menus/MainScreen.h"
 #include "tools/replay/Simulator.h"
 
@@ -134,25 +137,71 @@ TEST(Shell, AnyWindowShapeShowsTheWholeDesignSpace) {
     }
 }
 
-// Every screen built so far, run for a few hundred frames (played where it
-// waits for a tap), loads all its files without a complaint in the log.
-TEST(Shell, EveryScreenRunsAFewHundredFramesWithoutAComplaint) {
-    const std::pair<const char*, zv::Scene* (*)()> screens[] = {
-        {"MainScreen", &MainScreen::createScene},
-        {"LevelScene", &LevelScene::createScene},
-        {"Level4", &Level4::createScene},
-    };
-    for (const auto& [name, createScene] : screens) {
-        Simulator sim;
-        zv::Director::getInstance().replaceScene(createScene());
-        sim.advance(2);
-        sim.tap({512, 384});  // a detail screen starts play; elsewhere a tap in the middle
-        sim.tap({512, 384});  // an intro popup closes
-        sim.key(zv::KeyCode::A);
-        sim.advance(5);
-        if (auto* title = sim.layerAs<MainScreen>()) title->onKeyReleased(zv::KeyCode::Back);  // the exit dialog
-        sim.advance(1);
-        for (const RecordedEvent& r : sim.eventsOfType("log"))
-            EXPECT_EQ(r.event.text("text").find("cannot"), std::string::npos) << name << ": " << r.event.text("text");
+// Every screen built so far: the title screen, level select and each
+// experiment of the catalogue whose scene is registered.
+struct SmokeRun {
+    std::string name;
+    int experiment;  // 0 for a menu screen
+};
+
+class EveryScreen : public ::testing::TestWithParam<SmokeRun> {};
+
+// Run for a few hundred frames (played where it waits for a tap), a screen
+// loads all its files without a complaint in the log, and every sound it
+// plays is in the asset folder.
+TEST_P(EveryScreen, RunsAFewHundredFramesWithoutAComplaint) {
+    const SmokeRun run = GetParam();
+    Simulator sim;
+    zv::Scene* scene = nullptr;
+    if (run.experiment == 0) {
+        scene = run.name == "TitleScreen" ? scenes::titleScreen() : scenes::levelSelect();
+    } else {
+        if (!scenes::hasExperiment(run.experiment)) GTEST_SKIP() << "experiment not built yet";
+        scene = scenes::experiment(run.experiment);
+    }
+    ASSERT_NE(scene, nullptr);
+    if (run.experiment != 0) {
+        EXPECT_EQ(scene->contentClassName(), experimentEntry(run.experiment)->sceneClass);
+    }
+    sim.clearEvents();
+    zv::Director::getInstance().replaceScene(scene);
+    sim.advance(2);
+    sim.tap({512, 384});  // a detail screen starts play; elsewhere a tap in the middle
+    sim.tap({512, 384});  // an intro popup closes
+    sim.key(zv::KeyCode::A);
+    sim.advance(5);
+    if (auto* title = sim.layerAs<MainScreen>()) title->onKeyReleased(zv::KeyCode::Back);  // the exit dialog
+    sim.advance(1);
+    for (const RecordedEvent& r : sim.eventsOfType("log"))
+        EXPECT_NE(r.event.text("level"), "warning") << r.event.text("text");
+    for (const RecordedEvent& r : sim.events()) {
+        if (r.event.type != "effect" && !(r.event.type == "music" && r.event.text("op") == "play")) continue;
+        const std::string path = zv::resolveAssetPath(defaultAssetRoot(), r.event.text("file"));
+        EXPECT_TRUE(!path.empty() && std::filesystem::exists(path)) << "no sound file " << r.event.text("file");
+    }
+}
+
+std::vector<SmokeRun> everyScreen() {
+    std::vector<SmokeRun> runs = {{"TitleScreen", 0}, {"LevelSelect", 0}};
+    for (int number = 1; experimentEntry(number); ++number)
+        runs.push_back({"Experiment" + std::to_string(number), number});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, EveryScreen, ::testing::ValuesIn(everyScreen()),
+                         [](const ::testing::TestParamInfo<SmokeRun>& run) { return run.param.name; });
+
+TEST(Shell, EveryExperimentBuiltIsRegisteredUnderItsCatalogueNumber) {
+    Simulator sim;
+    EXPECT_TRUE(scenes::hasExperiment(9));
+    EXPECT_FALSE(scenes::hasExperiment(0));
+    EXPECT_FALSE(scenes::hasExperiment(13));
+    EXPECT_EQ(scenes::experiment(13), nullptr);
+    for (int number = 1; number <= 12; ++number) {
+        if (!scenes::hasExperiment(number)) continue;
+        zv::Scene* first = scenes::experiment(number);
+        ASSERT_NE(first, nullptr) << number;
+        EXPECT_NE(scenes::experiment(number), first) << "a new scene each time";
+        EXPECT_EQ(first->contentClassName(), experimentEntry(number)->sceneClass) << number;
     }
 }
