@@ -40,7 +40,7 @@ void Screen::stretchAcrossTallScreen(zv::Node* fullScreenImage) {
 
 void Screen::listen(ClaimedTouches claimed) {
     keyListener = listenForKeys();
-    touchListener = listenForTouches(claimed == ClaimedTouches::Swallowed);
+    touchListener = listenForTouches(claimed);
 }
 
 void Screen::setTouchEnabled(bool on) {

@@ -9,8 +9,7 @@ class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 }  // namespace zv
 
-// What a touch the screen claims does to the listeners below it.
-enum class ClaimedTouches { Shared, Swallowed };
+using ClaimedTouches = zv::ClaimedTouches;
 
 // The plumbing every screen shares: its key and touch listeners, the touch
 // point in the screen's own space, the touch switch and the squeeze on a

@@ -15,31 +15,31 @@ void ActionManager::addAction(Action* action, Node* target) {
     action->startWithTarget(target);
 }
 
-void ActionManager::finish(Entry& entry, bool cancelled) {
+void ActionManager::finish(Entry& entry, Ending ending) {
     if (entry.dead) return;
     entry.dead = true;
     // stop() may run game code that adds actions and moves entries_.
     Action* action = entry.action;
-    if (cancelled) action->cancel();
+    if (ending == Ending::Cancelled) action->cancel();
     action->stop();
 }
 
 void ActionManager::removeAction(Action* action) {
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].action == action) finish(entries_[i], true);
+        if (entries_[i].action == action) finish(entries_[i], Ending::Cancelled);
     sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].target == target) finish(entries_[i], true);
+        if (entries_[i].target == target) finish(entries_[i], Ending::Cancelled);
     sweep();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].target == target && !entries_[i].dead && entries_[i].action->getTag() == tag) {
-            finish(entries_[i], true);
+            finish(entries_[i], Ending::Cancelled);
             break;
         }
     }
@@ -60,7 +60,7 @@ void ActionManager::update(Ticks dt) {
         Action* action = entries_[i].action;
         action->step(dt);
         // entries_ may have grown during the step; index again.
-        if (!entries_[i].dead && action->isDone()) finish(entries_[i], false);
+        if (!entries_[i].dead && action->isDone()) finish(entries_[i], Ending::Done);
     }
     --updating_;
     sweep();
@@ -80,7 +80,7 @@ void ActionManager::sweep() {
 }
 
 void ActionManager::clear() {
-    for (Entry& e : entries_) finish(e, true);
+    for (Entry& e : entries_) finish(e, Ending::Cancelled);
     updating_ = 0;
     sweep();
 }

@@ -36,7 +36,9 @@ private:
         Node* target = nullptr;
         bool dead = false;
     };
-    void finish(Entry& entry, bool cancelled);
+    // A cancelled action is stopped where it stands; a done one has ended.
+    enum class Ending { Done, Cancelled };
+    void finish(Entry& entry, Ending ending);
     void sweep();
 
     std::vector<Entry> entries_;

@@ -140,21 +140,21 @@ void EventDispatcher::deliverTouch(int id, Vec2 viewLocation, Phase phase) {
 void EventDispatcher::touchMove(int id, Vec2 viewLocation) { deliverTouch(id, viewLocation, Phase::Moved); }
 void EventDispatcher::touchUp(int id, Vec2 viewLocation) { deliverTouch(id, viewLocation, Phase::Ended); }
 
-void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
+void EventDispatcher::deliverKey(KeyCode key, KeyPhase phase) {
     ++dispatching_;
     std::vector<RefPtr<EventListener>> order;
     for (EventListener* l : listenersInPriorityOrder(static_cast<int>(EventListener::Kind::Keyboard)))
         order.emplace_back(l);
     for (auto& ref : order) {
         auto* l = static_cast<EventListenerKeyboard*>(ref.get());
-        auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
+        auto& handler = phase == KeyPhase::Pressed ? l->onKeyPressed : l->onKeyReleased;
         if (!l->removed_ && l->isEnabled() && handler) handler(key);
     }
     --dispatching_;
     sweep();
 }
 
-void EventDispatcher::keyDown(KeyCode key) { deliverKey(key, true); }
-void EventDispatcher::keyUp(KeyCode key) { deliverKey(key, false); }
+void EventDispatcher::keyDown(KeyCode key) { deliverKey(key, KeyPhase::Pressed); }
+void EventDispatcher::keyUp(KeyCode key) { deliverKey(key, KeyPhase::Released); }
 
 }  // namespace zv

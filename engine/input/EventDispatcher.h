@@ -40,10 +40,11 @@ public:
 
 private:
     enum class Phase { Moved, Ended };
+    enum class KeyPhase { Pressed, Released };
     // Listeners of the scene input goes to, topmost first.
     std::vector<EventListener*> listenersInPriorityOrder(int kind);
     void deliverTouch(int id, Vec2 viewLocation, Phase phase);
-    void deliverKey(KeyCode key, bool pressed);
+    void deliverKey(KeyCode key, KeyPhase phase);
     void sweep();
 
     std::vector<EventListener*> listeners_;

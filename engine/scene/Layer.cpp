@@ -27,9 +27,9 @@ EventListenerKeyboard* Layer::listenForKeys() {
     return listener;
 }
 
-EventListenerTouchOneByOne* Layer::listenForTouches(bool swallow) {
+EventListenerTouchOneByOne* Layer::listenForTouches(ClaimedTouches claimed) {
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(swallow);
+    listener->setSwallowTouches(claimed == ClaimedTouches::Swallowed);
     listener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
     listener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
     listener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };

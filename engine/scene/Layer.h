@@ -9,6 +9,10 @@ class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Touch;
 
+// What a touch a listener claims does to the listeners below it: they hear it
+// too, or it is kept from them.
+enum class ClaimedTouches { Shared, Swallowed };
+
 // A full-window node: its corner sits at its position, it scales and turns
 // about its centre. Screens derive from it and bind their listeners to the
 // handlers below.
@@ -27,7 +31,7 @@ protected:
     EventListenerKeyboard* listenForKeys();
     // One touch at a time to the three touch handlers, at this layer's
     // scene-graph priority.
-    EventListenerTouchOneByOne* listenForTouches(bool swallow);
+    EventListenerTouchOneByOne* listenForTouches(ClaimedTouches claimed);
 };
 
 class Scene : public Node {

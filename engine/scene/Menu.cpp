@@ -47,7 +47,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItemImage*>& items) { return c
 bool Menu::init() {
     if (!Layer::init()) return false;
     setPosition(0, 0);
-    listenForTouches(true);
+    listenForTouches(ClaimedTouches::Swallowed);
     return true;
 }
 

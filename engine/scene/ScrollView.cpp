@@ -17,7 +17,7 @@ bool ScrollView::init() {
     setAnchorPoint({0, 0});
     viewSize_ = Director::getInstance().getWinSize();
     setContentSize(viewSize_);
-    listenForTouches(false);
+    listenForTouches(ClaimedTouches::Shared);
     return true;
 }
 
