@@ -102,11 +102,7 @@ void Level3::buildScene() {
     powderBowlFront = addSprite("powderBowlFront", "baking_powder_bowl_up.png", kPowderBowl, 3, Initially::Hidden);
     spoon = addSprite("spoon", "3_spoon-use_2.png", {512, 645}, 0, Initially::Hidden, kSpoonHold);
     // The powder rides in the spoon's bowl, in the spoon's own units.
-    spoonPowder = zv::Sprite::create("baking_powder.png");
-    spoonPowder->setName("spoonPowder");
-    spoonPowder->setPosition(30.48f, 28.96f);
-    spoonPowder->setOpacity(0);
-    spoon->addChild(spoonPowder);
+    spoonPowder = addChildSprite(spoon, "spoonPowder", "baking_powder.png", {30.48f, 28.96f}, 0);
 
     carries = {{
         {.step = 0,
@@ -219,10 +215,10 @@ void Level3::tipPopcornIn() {
 }
 
 void Level3::tipBowl() {
-    bowlBackAnimation = zv::Animation::create(frameFiles("popcorn_bowl_ani_%d_back.png", {1, 2, 2, 3, 2, 1}), 1.0f);
-    bowlBackAction = zv::Animate::create(bowlBackAnimation);
-    bowlFrontAnimation = zv::Animation::create(frameFiles("popcorn_bowl_ani_%d_up.png", {1, 2, 2, 3, 2, 1}), 1.0f);
-    bowlFrontAction = zv::Animate::create(bowlFrontAnimation);
+    buildAnimation(bowlBackAnimation, bowlBackAction, frameFiles("popcorn_bowl_ani_%d_back.png", {1, 2, 2, 3, 2, 1}),
+                   1.0f);
+    buildAnimation(bowlFrontAnimation, bowlFrontAction, frameFiles("popcorn_bowl_ani_%d_up.png", {1, 2, 2, 3, 2, 1}),
+                   1.0f);
     // Each tips from 0.1 s to 6.1 s and leaves to the right by 6.4 s.
     bowlBack->runAction(zv::Sequence::create({zv::DelayTime::create(0.1f), bowlBackAction, leaveRight(0.3f)}));
     bowlFront->runAction(zv::Sequence::create({zv::DelayTime::create(0.1f), bowlFrontAction, leaveRight(0.3f)}));
@@ -245,8 +241,8 @@ void Level3::pourVinegar() {
     vinegarBottle->setLocalZOrder(0);
     collapse(vinegarBottlePanel);
     after(1.3f, &Level3::soundSFX);
-    vinegarAnimation = zv::Animation::create(frameFiles("vinegar_bottle_use_%d.png", {1, 2, 2, 3, 4, 4, 2, 1}), 0.2f);
-    vinegarAction = zv::Animate::create(vinegarAnimation);
+    buildAnimation(vinegarAnimation, vinegarAction, frameFiles("vinegar_bottle_use_%d.png", {1, 2, 2, 3, 4, 4, 2, 1}),
+                   0.2f);
     // Pours from 0.5 s to 2.1 s, then leaves to the right.
     vinegarBottle->runAction(zv::Sequence::create(
         {zv::DelayTime::create(0.5f), vinegarAction, leaveRight(0.3f), zv::ScaleTo::create(0, 0, 0)}));
