@@ -17,6 +17,7 @@
 #include "tools/replay/Options.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/Simulator.h"
+#include "tools/replay/StopSignal.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ void deliver(const zv::InputEvent& e, AppDelegate& app, bool& quit) {
     }
 }
 
+int logUnwritable(const ProgramOptions& options) {
+    std::cerr << "zorvia: cannot write log " << options.log << "\n";
+    return kExitLogUnwritable;
+}
+
 int runWindow(const ProgramOptions& options) {
     zv::SdlOptions sdl;
     sdl.assetRoot = defaultAssetRoot();
@@ -70,12 +76,9 @@ int runWindow(const ProgramOptions& options) {
     sdl.fullscreen = options.fullscreen;
     sdl.mute = options.mute;
     EventLogFile logFile(options.log);
-    if (logFile.failed()) {
-        std::cerr << "zorvia: cannot write log " << options.log << "\n";
-        return 1;
-    }
+    if (logFile.failed()) return logUnwritable(options);
     std::unique_ptr<zv::SdlPlatform> platform = zv::SdlPlatform::create(sdl);
-    if (!platform) return 1;
+    if (!platform) return kExitCommandFailed;
     LiveEventLog liveLog(logFile);
     if (!options.log.empty()) zv::setEventSink(&liveLog);
 
@@ -102,7 +105,7 @@ int runWindow(const ProgramOptions& options) {
     int skipped = 0;
     std::vector<zv::InputEvent> events;
     bool quit = false;
-    while (!quit && !director.isEndRequested()) {
+    while (!quit && !director.isEndRequested() && stopSignal() == 0 && !logFile.failed()) {
         events.clear();
         platform->window().pollEvents(events);
         for (const zv::InputEvent& e : events) deliver(e, app, quit);
@@ -120,7 +123,8 @@ int runWindow(const ProgramOptions& options) {
     zv::AudioEngine::getInstance().reset();
     setHost(nullptr);
     zv::setEventSink(nullptr);
-    return 0;
+    if (logFile.failed()) return logUnwritable(options);
+    return stopSignal() != 0 ? stoppedExitStatus() : kExitDone;
 }
 
 int runHeadless(const ProgramOptions& options) {
@@ -149,19 +153,20 @@ int main(int argc, char** argv) {
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {
         std::cerr << "zorvia: " << error << "\n" << kUsage;
-        return 2;
+        return kExitMalformed;
     }
     if (options.help) {
         std::cout << kUsage;
-        return 0;
+        return kExitDone;
     }
+    listenForStopSignals();
     if (options.seed) seedRandomSource(*options.seed);
     if (options.headless) return runHeadless(options);
     if (!haveDisplay()) {
         std::cerr << "zorvia: no display found (DISPLAY and WAYLAND_DISPLAY are unset), so no window can open.\n"
                      "        Replay a script without a window instead:\n"
                      "        zorvia --headless --script tests/replay/launch.replay --log launch.jsonl\n";
-        return 3;
+        return kExitNoDisplay;
     }
     return runWindow(options);
 }

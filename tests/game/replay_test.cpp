@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/scene/Layer.h"
+#include "tools/replay/EventLog.h"
 #include "tools/replay/Json.h"
 #include "tools/replay/Options.h"
+#include "tools/replay/ReplayRunner.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
 
@@ -38,6 +44,8 @@ TEST(ReplayScript, AMalformedLineIsNamedByItsNumber) {
         {"key hyper\n", "line 1: unknown key 'hyper'"},
         {"\n\nshot\n", "line 3: shot needs a file name"},
         {"tap nan 2\n", "line 1: 'nan' is not a number"},
+        {"tap 1e300 2\n", "line 1: a coordinate must be from -1000000 to 1000000"},
+        {"drag 1 2 3 -2000000 5\n", "line 1: a coordinate must be from -1000000 to 1000000"},
     };
     for (const auto& [text, expected] : cases) {
         const ParsedScript script = parseReplayScript(text);
@@ -45,6 +53,70 @@ TEST(ReplayScript, AMalformedLineIsNamedByItsNumber) {
         EXPECT_EQ(script.error.rfind(expected, 0), 0u) << script.error;
         EXPECT_TRUE(script.commands.empty());
     }
+}
+
+TEST(ReplayScript, ABadLineIsQuotedShortWithItsControlCharactersEscaped) {
+    const std::string longLine = "tap 1 " + std::string(10'000'000, 'x') + "\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {longLine,
+         "line 1: 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is not a number: "
+         "\"tap 1 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
+        {std::string("wa\x01it 1\n"), "line 1: unknown command 'wa\\x01it': \"wa\\x01it 1\""},
+        {std::string("key \x1b[A\ttab\n"), "line 1: key takes one key name: \"key \\x1b[A\\ttab\""},
+        {std::string("tap 1 2\nwait \x7f\n"), "line 2: '\\x7f' is not a number: \"wait \\x7f\""},
+        // Cut before a character of several bytes, not inside it.
+        {"tap " + std::string(55, 'y') + "\xc3\xa9\xc3\xa9\xc3\xa9z\n",
+         "line 1: '" + std::string(55, 'y') + "\xc3\xa9\xc3\xa9\xc3\xa9...' is not a number: \"tap " +
+             std::string(55, 'y') + "\xc3\xa9...\""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parseReplayScript(text).error, expected);
+}
+
+TEST(ReplayScript, AByteOrderMarkAtTheStartIsSkipped) {
+    const ParsedScript script = parseReplayScript("\xEF\xBB\xBFwait 1\r\ntap 2 3\r\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, ReplayCommand::Kind::Wait);
+    // Only at the start: elsewhere it is part of a word.
+    EXPECT_FALSE(parseReplayScript("wait 1\n\xEF\xBB\xBFwait 1\n").ok());
+}
+
+TEST(ProgramOptions, TheSeedIsAPlainNonNegativeDecimalNumber) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0", true},
+        {"18446744073709551615", true},
+        {"18446744073709551616", false},
+        {"", false},
+        {"-1", false},
+        {"+7", false},
+        {" 7", false},
+        {"7 ", false},
+        {"0x10", false},
+        {"1e3", false},
+        {"7.0", false},
+        {"٣", false},
+    };
+    for (const auto& [seed, ok] : cases) {
+        const char* argv[] = {"zorvia", "--headless", "--script", "s.replay", "--seed", seed};
+        ProgramOptions options;
+        std::string error;
+        EXPECT_EQ(parseProgramOptions(6, argv, options, error), ok) << "'" << seed << "': " << error;
+        if (!ok) {
+            EXPECT_EQ(error.rfind("--seed takes a plain decimal number", 0), 0u) << error;
+        } else {
+            ASSERT_TRUE(options.seed.has_value());
+            EXPECT_EQ(std::to_string(*options.seed), seed);
+        }
+    }
+}
+
+TEST(ProgramOptions, AnOptionIsQuotedShortInItsError) {
+    const std::string huge = "--" + std::string(1'000'000, 'z');
+    const char* argv[] = {"zorvia", huge.c_str()};
+    ProgramOptions options;
+    std::string error;
+    EXPECT_FALSE(parseProgramOptions(2, argv, options, error));
+    EXPECT_LT(error.size(), 100u) << error.substr(0, 200);
 }
 
 TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRejectsTheRest) {
@@ -59,7 +131,7 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRejectsTheRest) {
         {{"--window", "0x768"}, false, "--window takes WIDTHxHEIGHT"},
         {{"--window", "800"}, false, "--window takes WIDTHxHEIGHT"},
         {{"--window", "800x600x2"}, false, "--window takes WIDTHxHEIGHT"},
-        {{"--seed", "-3"}, false, "--seed takes a whole number"},
+        {{"--seed", "-3"}, false, "--seed takes a plain decimal number"},
         {{"--headless"}, false, "--headless needs --script FILE"},
         {{"--script", "s.replay"}, false, "--script goes with --headless"},
         {{"--log", "session.jsonl", "--experiment", "9"}, true, ""},
@@ -95,6 +167,60 @@ TEST(EventLog, LinesCarryTimeFrameTypeAndFieldsInOrder) {
         R"({"t":1.250,"frame":75,"type":"effect","file":"Correct_tap.wav","loop":false,"pitch":1,"pan":0,"gain":0.7})");
     RecordedEvent text{0, 0, zv::Event{"log", {}}.with("text", std::string("say \"hi\"\n\x01 caf\xc3\xa9"))};
     EXPECT_EQ(eventLogLine(text), R"({"t":0.000,"frame":0,"type":"log","text":"say \"hi\"\n\u0001 café"})");
+}
+
+TEST(EventLog, TextThatIsNotUtf8BecomesReplacementCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x88", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x88"},
+        {"a\xff" "b",
+         "a\xef\xbf\xbd"
+         "b"},
+        // A lone continuation byte, a cut sequence, an overlong slash, a
+        // surrogate, a code point past U+10FFFF.
+        {"\x80", "\xef\xbf\xbd"},
+        {"\xe2\x82", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(jsonString(text), "\"" + expected + "\"");
+}
+
+TEST(EventLog, AFileThatCannotBeWrittenIsNoticed) {
+    EventLogFile full("/dev/full");
+    EXPECT_FALSE(full.failed()) << "it opens";
+    full.write({0, 0, zv::Event{"log", {}}.with("text", std::string("x"))});
+    EXPECT_TRUE(full.failed()) << "the write fails";
+    EXPECT_TRUE(EventLogFile("/nonexistent-folder/log.jsonl").failed());
+}
+
+TEST(ReplayRunner, AScriptOrLogThatCannotBeUsedHasItsOwnExitStatus) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zorvia-replay-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string good = (folder / "good.replay").string();
+    std::ofstream(good) << "frames 1\n";
+    struct Case {
+        std::string script;
+        std::string log;
+        int status;
+    };
+    const Case cases[] = {
+        {good, "", kExitDone},
+        {(folder / "missing.replay").string(), "", kExitScriptUnreadable},
+        {folder.string(), "", kExitScriptIsDirectory},
+        // Opens, even for root, but cannot be read from its start.
+        {"/proc/self/mem", "", kExitScriptUnreadable},
+        {good, "/dev/full", kExitLogUnwritable},
+        {good, (folder / "no" / "log.jsonl").string(), kExitLogUnwritable},
+    };
+    for (const Case& c : cases) {
+        ReplayOptions options;
+        options.scriptPath = c.script;
+        options.logPath = c.log;
+        EXPECT_EQ(runReplay(options), c.status) << c.script << " " << c.log;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(NodeDump, DescribesTheTreeInDrawingOrderWithWorldBoxes) {

@@ -16,9 +16,11 @@ EventLogFile::EventLogFile(const std::string& path) {
 }
 
 void EventLogFile::write(const RecordedEvent& event) {
-    if (!out_) return;
+    if (!out_ || failed_) return;
     *out_ << eventLogLine(event) << '\n';
     out_->flush();
+    // A full disk (or /dev/full) shows only here.
+    if (!*out_) failed_ = true;
 }
 
 void LiveEventLog::onEvent(const zv::Event& event) {

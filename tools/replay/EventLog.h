@@ -11,7 +11,8 @@
 class EventLogFile {
 public:
     explicit EventLogFile(const std::string& path);
-    // The file could not be opened for writing.
+    // The file could not be opened for writing, or a write to it failed;
+    // nothing more is written then.
     [[nodiscard]] bool failed() const { return failed_; }
     void write(const RecordedEvent& event);
 

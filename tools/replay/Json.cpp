@@ -6,9 +6,41 @@
 
 #include "engine/scene/Node.h"
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence starting at text[i], or 0:
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+size_t utf8Sequence(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
+}
+
+}  // namespace
+
 std::string jsonString(const std::string& text) {
     std::string out = "\"";
-    for (unsigned char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -30,8 +62,15 @@ std::string jsonString(const std::string& text) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     out += buf;
-                } else {
+                } else if (c < 0x80) {
                     out += static_cast<char>(c);
+                } else if (const size_t length = utf8Sequence(text, i)) {
+                    out.append(text, i, length);
+                    i += length - 1;
+                } else {
+                    // Text from a damaged file: each byte that is not UTF-8
+                    // becomes U+FFFD, so the line stays valid JSON.
+                    out += "\xEF\xBF\xBD";
                 }
         }
     }

@@ -8,7 +8,8 @@ namespace zv {
 class Node;
 }
 
-// A JSON string literal, quotes included; UTF-8 passes through.
+// A JSON string literal, quotes included; UTF-8 passes through and each
+// byte that is not part of well-formed UTF-8 becomes U+FFFD.
 std::string jsonString(const std::string& text);
 // A number as the event log writes it: shortest form, no trailing zeros.
 std::string jsonNumber(double value);

@@ -1,32 +1,35 @@
 #include "tools/replay/Options.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+#include "tools/replay/ReplayScript.h"
 
 namespace {
 
-bool parseWindow(const std::string& text, int& width, int& height) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    char* end = nullptr;
-    errno = 0;
-    long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x) return false;
-    long h = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || errno != 0) return false;
-    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
+// Plain decimal digits only: no sign, no spaces, no hexadecimal, and a value
+// that fits.
+bool parseWhole(std::string_view text, uint64_t& out) {
+    if (text.empty()) return false;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    out = value;
     return true;
 }
 
-bool parseWhole(const std::string& text, uint64_t& seed) {
-    if (text.empty() || text[0] == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0) return false;
-    seed = value;
+bool parseWindow(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    uint64_t w = 0, h = 0;
+    if (!parseWhole(text.substr(0, x), w) || !parseWhole(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return true;
 }
 
@@ -37,7 +40,7 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
         const std::string arg = argv[i];
         auto value = [&](std::string& into) {
             if (i + 1 >= argc) {
-                error = arg + " needs a value";
+                error = excerpt(arg) + " needs a value";
                 return false;
             }
             into = argv[++i];
@@ -55,7 +58,7 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
         } else if (arg == "--window") {
             if (!value(v)) return false;
             if (!parseWindow(v, out.width, out.height)) {
-                error = "--window takes WIDTHxHEIGHT with both from 1 to 16384, not '" + v + "'";
+                error = "--window takes WIDTHxHEIGHT with both from 1 to 16384, not '" + excerpt(v) + "'";
                 return false;
             }
         } else if (arg == "--script") {
@@ -66,7 +69,7 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
             if (!value(v)) return false;
             uint64_t seed = 0;
             if (!parseWhole(v, seed)) {
-                error = "--seed takes a whole number, not '" + v + "'";
+                error = "--seed takes a plain decimal number from 0 to 18446744073709551615, not '" + excerpt(v) + "'";
                 return false;
             }
             out.seed = seed;
@@ -74,12 +77,12 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
             if (!value(v)) return false;
             uint64_t number = 0;
             if (!parseWhole(v, number) || number < 1 || number > 12) {
-                error = "--experiment takes an experiment number from 1 to 12, not '" + v + "'";
+                error = "--experiment takes an experiment number from 1 to 12, not '" + excerpt(v) + "'";
                 return false;
             }
             out.experiment = static_cast<int>(number);
         } else {
-            error = "unknown option '" + arg + "'";
+            error = "unknown option '" + excerpt(arg) + "'";
             return false;
         }
     }

@@ -4,6 +4,23 @@
 #include <optional>
 #include <string>
 
+// The program's exit statuses; README.md lists them. A run a stop signal
+// ends exits with 128 + the signal's number.
+enum ExitStatus : int {
+    kExitDone = 0,
+    // A command failed: a file could not be written, no renderer for a shot,
+    // or the window could not open.
+    kExitCommandFailed = 1,
+    // The command line or the script is malformed.
+    kExitMalformed = 2,
+    kExitNoDisplay = 3,
+    // The script is missing or cannot be read.
+    kExitScriptUnreadable = 4,
+    kExitScriptIsDirectory = 5,
+    // The event log cannot be opened or a write to it failed.
+    kExitLogUnwritable = 6,
+};
+
 // The program's command line.
 struct ProgramOptions {
     bool headless = false;

@@ -1,16 +1,23 @@
 #include "tools/replay/ReplayRunner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/scene/Layer.h"
 #include "tools/replay/EventLog.h"
 #include "tools/replay/Json.h"
+#include "tools/replay/Options.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
+#include "tools/replay/StopSignal.h"
 
 namespace {
 
@@ -38,8 +45,9 @@ zv::Vec2 point(const ReplayCommand& c, size_t first) {
     return {static_cast<float>(c.numbers[first]), static_cast<float>(c.numbers[first + 1])};
 }
 
-// Runs one command; an empty string means it went well.
-std::string run(Simulator& sim, const ReplayCommand& c) {
+}  // namespace
+
+std::string runReplayCommand(Simulator& sim, const ReplayCommand& c) {
     using K = ReplayCommand::Kind;
     switch (c.kind) {
         case K::Wait:
@@ -82,20 +90,68 @@ std::string run(Simulator& sim, const ReplayCommand& c) {
     return {};
 }
 
+namespace {
+
+enum class ScriptFile { Read, Unreadable, Directory };
+
+// The whole file, read with the system's calls so that every failure (a
+// directory, no permission, an input error) is told apart and none throws.
+ScriptFile readScriptFile(const std::string& path, std::string& text, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return ScriptFile::Unreadable;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return ScriptFile::Directory;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            why = std::strerror(errno);
+            ::close(fd);
+            return ScriptFile::Unreadable;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ScriptFile::Read;
+}
+
+int stopped(const ReplayOptions& options) {
+    std::cerr << "zorvia: " << options.scriptPath << ": stopped by signal " << stopSignal() << "\n";
+    return stoppedExitStatus();
+}
+
+int logUnwritable(const ReplayOptions& options) {
+    std::cerr << "zorvia: cannot write log " << options.logPath << "\n";
+    return kExitLogUnwritable;
+}
+
 }  // namespace
 
 int runReplay(const ReplayOptions& options) {
-    std::ifstream in(options.scriptPath, std::ios::binary);
-    if (!in) {
-        std::cerr << "zorvia: cannot read script " << options.scriptPath << "\n";
-        return 2;
+    std::string text;
+    std::string why;
+    switch (readScriptFile(options.scriptPath, text, why)) {
+        case ScriptFile::Read:
+            break;
+        case ScriptFile::Unreadable:
+            std::cerr << "zorvia: cannot read script " << options.scriptPath << ": " << why << "\n";
+            return kExitScriptUnreadable;
+        case ScriptFile::Directory:
+            std::cerr << "zorvia: script " << options.scriptPath << " is a directory\n";
+            return kExitScriptIsDirectory;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const ParsedScript script = parseReplayScript(text.str());
+    const ParsedScript script = parseReplayScript(text);
     if (!script.ok()) {
         std::cerr << "zorvia: " << options.scriptPath << ": " << script.error << "\n";
-        return 2;
+        return kExitMalformed;
     }
 
     std::unique_ptr<zv::Platform> renderer;
@@ -103,10 +159,7 @@ int runReplay(const ReplayOptions& options) {
         renderer = options.makeRenderingPlatform(options.window);
 
     LogWriter log(options.logPath);
-    if (log.failed()) {
-        std::cerr << "zorvia: cannot write log " << options.logPath << "\n";
-        return 1;
-    }
+    if (log.failed()) return logUnwritable(options);
 
     SimulatorOptions simOptions;
     simOptions.window = options.window;
@@ -116,13 +169,17 @@ int runReplay(const ReplayOptions& options) {
     simOptions.experiment = options.experiment;
     Simulator sim(simOptions);
     log.flush(sim);
+    if (log.failed()) return logUnwritable(options);
     for (const ReplayCommand& command : script.commands) {
-        const std::string error = run(sim, command);
+        if (stopSignal() != 0) return stopped(options);
+        const std::string error = runReplayCommand(sim, command);
         log.flush(sim);
+        if (log.failed()) return logUnwritable(options);
+        if (stopSignal() != 0) return stopped(options);
         if (!error.empty()) {
             std::cerr << "zorvia: " << options.scriptPath << ": line " << command.line << ": " << error << "\n";
-            return 1;
+            return kExitCommandFailed;
         }
     }
-    return 0;
+    return kExitDone;
 }

@@ -18,7 +18,14 @@ struct ReplayOptions {
     std::function<std::unique_ptr<zv::Platform>(zv::Size window)> makeRenderingPlatform;
 };
 
-// Runs a replay script headless. Exit status: 0 done, 1 a command failed
-// (a file could not be written, no renderer for a shot), 2 the script or
-// its options are malformed.
+class Simulator;
+struct ReplayCommand;
+
+// Runs a replay script headless and returns the program's exit status
+// (ExitStatus in tools/replay/Options.h; a stop signal gives 128 + its
+// number).
 int runReplay(const ReplayOptions& options);
+
+// Runs one command of a script on the simulator; an empty string means it
+// went well, otherwise it says what failed.
+std::string runReplayCommand(Simulator& sim, const ReplayCommand& command);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -50,6 +51,10 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// Coordinates far beyond any window are surely a mistake (and would not fit
+// the engine's floats).
+constexpr double kFarthestCoordinate = 1e6;
+
 }  // namespace
 
 bool keyFromName(const std::string& rawName, zv::KeyCode& out) {
@@ -82,10 +87,12 @@ ParsedScript parseReplayScript(const std::string& text) {
     std::string raw;
     int lineNumber = 0;
     auto fail = [&](const std::string& why) {
-        script.error = "line " + std::to_string(lineNumber) + ": " + why + ": \"" + trim(raw) + "\"";
+        script.error = "line " + std::to_string(lineNumber) + ": " + why + ": \"" + excerpt(trim(raw)) + "\"";
         script.commands.clear();
         return script;
     };
+    // A UTF-8 byte order mark, as some editors write one.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) in.seekg(3);
     while (std::getline(in, raw)) {
         ++lineNumber;
         std::string line = raw.substr(0, raw.find('#'));
@@ -93,7 +100,7 @@ ParsedScript parseReplayScript(const std::string& text) {
         std::string verb;
         if (!(words >> verb)) continue;
         auto shape = shapes().find(verb);
-        if (shape == shapes().end()) return fail("unknown command '" + verb + "'");
+        if (shape == shapes().end()) return fail("unknown command '" + excerpt(verb) + "'");
         ReplayCommand command;
         command.kind = shape->second.kind;
         command.line = lineNumber;
@@ -106,12 +113,12 @@ ParsedScript parseReplayScript(const std::string& text) {
             std::string name, extra;
             if (!(words >> name)) return fail("key needs a key name");
             if (words >> extra) return fail("key takes one key name");
-            if (!keyFromName(name, command.key)) return fail("unknown key '" + name + "'");
+            if (!keyFromName(name, command.key)) return fail("unknown key '" + excerpt(name) + "'");
         } else {
             std::string word;
             while (words >> word) {
                 double value = 0;
-                if (!parseNumber(word, value)) return fail("'" + word + "' is not a number");
+                if (!parseNumber(word, value)) return fail("'" + excerpt(word) + "' is not a number");
                 command.numbers.push_back(value);
             }
             const size_t n = command.numbers.size();
@@ -128,10 +135,39 @@ ParsedScript parseReplayScript(const std::string& text) {
                 return fail("a count must be a whole number from 0 to 10000000");
             if (command.kind == ReplayCommand::Kind::Wait && (command.numbers[0] < 0 || command.numbers[0] > 1e6))
                 return fail("wait takes 0 to 1000000 seconds");
+            // Every number but a wait's, a frame count and a drag's moves is
+            // a coordinate.
+            const bool timed = command.kind == ReplayCommand::Kind::Wait || command.kind == ReplayCommand::Kind::Frames;
+            const auto coordinates = static_cast<long>(timed ? 0 : std::min<size_t>(n, 4));
+            if (std::any_of(command.numbers.begin(), command.numbers.begin() + coordinates,
+                            [](double v) { return std::fabs(v) > kFarthestCoordinate; }))
+                return fail("a coordinate must be from -1000000 to 1000000");
         }
         script.commands.push_back(std::move(command));
     }
     return script;
+}
+
+std::string excerpt(const std::string& text) {
+    constexpr size_t kLongest = 60;
+    std::string out;
+    size_t i = 0;
+    for (; i < text.size() && out.size() < kLongest; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    // Not cut inside a UTF-8 sequence.
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) out += text[i++];
+    if (i < text.size()) out += "...";
+    return out;
 }
 
 bool ParsedScript::needsRendering() const {

@@ -24,8 +24,12 @@ struct ParsedScript {
 };
 
 // Parses the whole script before anything runs, so a bad line stops the run
-// before it starts.
+// before it starts. A UTF-8 byte order mark at the start is skipped.
 ParsedScript parseReplayScript(const std::string& text);
+
+// At most 60 bytes of outside text (a script line, an option) as an error
+// message quotes it, with control characters escaped ("\t", "\x01") and "..." where it was cut.
+std::string excerpt(const std::string& text);
 
 // Key names a script may use: back, escape, backspace, enter, space, tab,
 // left, right, up, down, a..z, 0..9.

@@ -14,6 +14,7 @@
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
 #include "platform/GameScenes.h"
+#include "tools/replay/StopSignal.h"
 
 std::string defaultAssetRoot() {
     if (const char* dir = std::getenv("ZORVIA_ASSETS"); dir && *dir) return dir;
@@ -68,7 +69,9 @@ double Simulator::time() const {
 void Simulator::frames(int count) {
     // Frames are stepped without drawing: a shot draws the frame it takes,
     // so a replay pays for drawing only where someone looks.
-    for (int i = 0; i < count; ++i) zv::Director::getInstance().mainLoop(zv::Director::FrameDrawing::Skip);
+    // A stop signal ends a long wait at once; the runner then ends the run.
+    for (int i = 0; i < count && stopSignal() == 0; ++i)
+        zv::Director::getInstance().mainLoop(zv::Director::FrameDrawing::Skip);
 }
 
 void Simulator::advance(double seconds) {

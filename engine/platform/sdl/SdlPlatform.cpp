@@ -81,6 +81,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // What SIGINT and SIGTERM do is the program's business: SDL would turn
+    // them into quit events, which a headless replay never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Only SDL's render calls touch the GL state, so SDL may batch them.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Sprites are scaled and rotated: sample their textures smoothly.
