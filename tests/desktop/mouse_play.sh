@@ -23,13 +23,34 @@ export SDL_AUDIODRIVER=dummy
 "$zorvia" --window 1024x768 --log "$log" 2>"$out/game.log" &
 game=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --name '^Zorvia$' 2>/dev/null | head -n1 || true)
   [ -n "$window" ] && break
+  kill -0 $game 2>/dev/null || break
   sleep 0.1
 done
 [ -n "$window" ] || { echo "mouse_play: the window did not open" >&2; cat "$out/game.log" >&2; exit 1; }
-sleep 1
+
+# Waits until the session's log holds COUNT lines (default 1) matching the
+# extended regular expression PATTERN: the game has got that far, however
+# fast or slow it runs. The sleeps that remain are the game's own durations
+# (a fade, a slide-in, a pause after a drop), counted from such an event.
+wait_for() {
+  local pattern=$1 count=${2:-1} seen
+  for _ in $(seq 300); do
+    seen=$(grep -cE -- "$pattern" "$log" 2>/dev/null || true)
+    [ "${seen:-0}" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  echo "mouse_play: no $count log lines matching $pattern after 30 s; the log:" >&2
+  cat "$log" >&2
+  exit 1
+}
+scene() { echo "\"type\":\"scene\",\"class\":\"$1\""; }
+paused='"type":"director","op":"pause"'
+resumed='"type":"director","op":"resume"'
+correct='"file":"Correct_tap.wav"'
+tap='"file":"Button Tap.wav"'
 
 # Window pixels, origin top-left: x as in the design space, y = 768 - y.
 at() { xdotool mousemove --window "$window" "$1" "$2"; }
@@ -42,35 +63,47 @@ drag() {
   sleep 0.05; xdotool mouseup 1
 }
 
+wait_for "$(scene MainScreen)"
+sleep 0.5              # the window shown and taking input
 click 512 538          # play: the safety notice, then level select
-sleep 5                # the notice (3 s) and the fade (1 s)
+wait_for "$(scene LevelScene)"
+sleep 1.3              # the fade (1 s)
 for _ in 1 2 3 4 5; do drag 990 384 90 384; sleep 0.2; done
 drag 700 384 107 384   # the row scrolled to the tornado
 sleep 0.5
 click 512 384          # pick it: it opens a second later
-sleep 2
-click 300 468          # the detail screen starts play
-sleep 0.5
+wait_for "$(scene Level4)"
+sleep 0.3
+click 300 468          # the detail screen starts play and opens the intro popup
+wait_for "$paused" 2
 click 512 384          # the intro popup closes
-sleep 4.5              # the items slide onto the shelf (3 s)
+wait_for "$resumed" 2
+sleep 3.5              # the items slide onto the shelf (3 s)
 drag 702 528 512 408   # the full bottle onto the table
-sleep 2                # the pause after a drop (1 s)
+wait_for "$correct" 1
+sleep 1.3              # the pause after a drop (1 s)
 drag 512 588 512 294   # the nozzle onto its neck
-sleep 2
+wait_for "$correct" 2
+sleep 1.3
 drag 302 528 512 180   # the empty bottle on top
-sleep 6.5              # the pause (5 s)
+wait_for "$correct" 3
+sleep 5.5              # the pause (5 s)
 click 512 290          # the arrow turns the bottles
-sleep 13.5             # the turn (12.1 s)
-click 512 294          # the neck: the tornado
-sleep 10               # the finale (8 s)
+wait_for "$tap" 9      # its tap, after those of play, the thumbnail, the detail screen (2), the intro and three picks
+sleep 12.6             # the turn (12.1 s)
+click 512 294          # the neck: the tornado, and the finale
+wait_for "$paused" 3   # the explanation popup opens
 click 512 384          # the explanation closes
-sleep 0.5
-click 978 158          # the settings panel's level-select button (folded out at the end)
-sleep 1.8              # the fade (1 s)
+wait_for "$resumed" 3
+sleep 0.7              # the settings panel folds out
+click 978 158          # its level-select button
+wait_for "$(scene LevelScene)" 2
+sleep 1.3              # the fade (1 s)
 click 46 58            # level select's home button
-sleep 1.8
+wait_for "$(scene MainScreen)" 2
+sleep 1.3
 xdotool key --window "$window" Escape   # the exit dialog
-sleep 0.8
+sleep 0.8              # its slide-in (0.3 s)
 click 748 508          # yes: the program ends 2 s later
 for _ in $(seq 60); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
 if kill -0 $game 2>/dev/null; then
