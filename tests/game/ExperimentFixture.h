@@ -83,6 +83,18 @@ protected:
         EXPECT_EQ(node("hintMarker")->getPositionX(), 100000000.0f) << "parked";
     }
 
+    // The settings panel's reload button, once the column is out, builds a
+    // fresh scene of the same experiment, back on its detail screen.
+    void expectRestartsFresh() {
+        const Scene* old = level();
+        sim.tap(game::onScreen(node("reloadButton")));
+        sim.frames(1);
+        ASSERT_NE(level(), nullptr);
+        EXPECT_NE(level(), old);
+        EXPECT_EQ(level()->getStepIndex(), -1);
+        EXPECT_NE(sim.find("detailScreen"), nullptr);
+    }
+
     Simulator sim;
 
 private:

@@ -109,6 +109,10 @@ TEST_F(Level11Test, BuildsTheTrainAndRunsItTwiceThroughTheSpringToTheExplanation
     auto* explanation = dynamic_cast<zv::Label*>(node("explanationLabel"));
     ASSERT_NE(explanation, nullptr);
     EXPECT_EQ(explanation->getString(), experimentEntry(5)->explanationText);
+
+    sim.tap({512, 384});
+    EXPECT_FALSE(directorPaused());
+    expectRestartsFresh();
 }
 
 class Level11WrongDropTest : public Level11Test, public ::testing::WithParamInterface<WrongDrop> {};

@@ -113,6 +113,10 @@ TEST_F(Level3Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
     auto* explanation = dynamic_cast<zv::Label*>(node("explanationLabel"));
     ASSERT_NE(explanation, nullptr);
     EXPECT_EQ(explanation->getString(), experimentEntry(4)->explanationText);
+
+    sim.tap({512, 384});
+    EXPECT_FALSE(directorPaused());
+    expectRestartsFresh();
 }
 
 TEST_F(Level3Test, TheFourteenthDropSoundAndTheReturnOfTouchShareOneTick) {
