@@ -172,7 +172,8 @@ TEST(EventLog, LinesCarryTimeFrameTypeAndFieldsInOrder) {
 TEST(EventLog, TextThatIsNotUtf8BecomesReplacementCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x88", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x88"},
-        {"a\xff" "b",
+        {"a\xff"
+         "b",
          "a\xef\xbf\xbd"
          "b"},
         // A lone continuation byte, a cut sequence, an overlong slash, a
