@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "app/ScreenSounds.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
 #include "tests/game/GameFixture.h"
@@ -158,6 +159,47 @@ TEST(SoundSwitch, FlipsMusicAndEffectsTogetherAndIsHeardOnlyWhenSwitchedOn) {
             if (e.type == "effects_volume") trail.push_back(std::string("effects:") + volume);
         }
         EXPECT_EQ(trail, c.trail) << "on before: " << c.onBefore;
+    }
+}
+
+// The safety notice and the experiments' popups share one look; they differ
+// in size, alignment, fill and box only.
+TEST(PopupLabel, TheNoticeAndTheIntroPopupShareOneLook) {
+    struct Case {
+        int experiment;  // opened at launch; 0 for the title screen
+        const char* label;
+        float fontSize;
+        zv::TextAlign align;
+        zv::Color3B fill;
+        zv::Size box;
+    };
+    const Case cases[] = {
+        {0, "noticeLabel", 50, zv::TextAlign::Center, zv::Color3B::white(), {668, 400}},
+        {9, "introLabel", 35, zv::TextAlign::Left, zv::Color3B::yellow(), {668, 460}},
+    };
+    for (const Case& c : cases) {
+        SimulatorOptions options;
+        options.experiment = c.experiment;
+        Simulator sim(options);
+        sim.frames(1);
+        if (c.experiment != 0) sim.tap({300, 300});  // the detail screen opens the intro popup
+        auto* label = dynamic_cast<zv::Label*>(sim.find(c.label));
+        ASSERT_NE(label, nullptr) << c.label;
+        const zv::TextStyle& style = label->getTextStyle();
+        EXPECT_EQ(label->getFontFace(), "PineappleDemo") << c.label;
+        EXPECT_FALSE(style.fontFile.empty()) << c.label;
+        EXPECT_FLOAT_EQ(style.fontSize, c.fontSize) << c.label;
+        EXPECT_EQ(label->getHorizontalAlignment(), c.align) << c.label;
+        EXPECT_EQ(label->getVerticalAlignment(), zv::VerticalAlign::Top) << c.label;
+        EXPECT_EQ(style.fill, c.fill) << c.label;
+        EXPECT_EQ(label->getTextColor().a, 255) << c.label;
+        EXPECT_EQ(label->getDimensions(), c.box) << c.label;
+        EXPECT_TRUE(style.outline) << c.label;
+        EXPECT_EQ(style.outlineColor, zv::Color3B::white()) << c.label;
+        EXPECT_FLOAT_EQ(style.outlineSize, 0.8f) << c.label;
+        EXPECT_TRUE(style.shadow) << c.label;
+        EXPECT_EQ(style.shadowOffset, (zv::Vec2{2, -2})) << c.label;
+        EXPECT_EQ(style.shadowOpacity, 230) << c.label;
     }
 }
 
