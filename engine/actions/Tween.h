@@ -52,8 +52,10 @@ public:
         delta_ = Mode == TweenMode::To ? value_ - from_ : value_;
     }
     void update(float t) override {
-        // The end value is set exactly, not approached.
-        Property::set(*target_, t >= 1 ? from_ + delta_ : from_ + delta_ * t);
+        // The end value is set exactly, not approached. A move to a place is
+        // set to that place itself: from far off (the parking point) the sum
+        // from + delta would miss it by the rounding of the large start.
+        Property::set(*target_, t >= 1 ? (Mode == TweenMode::To ? value_ : from_ + delta_) : from_ + delta_ * t);
     }
 
 private:
