@@ -17,6 +17,8 @@
 namespace {
 // 2^32 - 1 pulses: without end in practice.
 constexpr unsigned kEndlessPulses = 4294967295u;
+// Marks the hint marker's later moves, so they can be cancelled.
+constexpr int kHintMarkerLaterTag = 1;
 
 zv::FiniteTimeAction* onePulse(float half) {
     return zv::Sequence::create(
@@ -180,8 +182,8 @@ void ExperimentScene::slideInRow(std::span<zv::Sprite* const> items, const Slide
 }
 
 void ExperimentScene::showForAnimation(zv::Node* effect, zv::Animate* animation, float delay) {
-    effect->runAction(zv::Sequence::create(
-        {zv::DelayTime::create(delay), zv::FadeIn::create(0), animation, zv::FadeOut::create(0)}));
+    effect->runAction(
+        zv::Sequence::create({zv::DelayTime::create(delay), zv::FadeIn::create(0), animation, zv::FadeOut::create(0)}));
 }
 
 zv::Sprite* ExperimentScene::addChildSprite(zv::Node* parent, const std::string& name, const std::string& file,
@@ -202,7 +204,15 @@ zv::Animate* ExperimentScene::buildAnimation(zv::Animation*& animation, zv::Anim
 }
 
 void ExperimentScene::hintMarkerLater(float delay, zv::Vec2 at, float seconds) {
-    hintMarker->runAction(zv::Sequence::create({zv::DelayTime::create(delay), zv::MoveTo::create(seconds, at)}));
+    zv::Action* move = zv::Sequence::create({zv::DelayTime::create(delay), zv::MoveTo::create(seconds, at)});
+    move->setTag(kHintMarkerLaterTag);
+    hintMarker->runAction(move);
+}
+
+void ExperimentScene::cancelHintMarkerLater() {
+    // One tagged action is stopped at a time; its pulse is never tagged.
+    for (int running = hintMarker->getNumberOfRunningActions(); running > 0; --running)
+        hintMarker->stopActionByTag(kHintMarkerLaterTag);
 }
 
 bool ExperimentScene::isIdle(const zv::Node* node) { return node->getNumberOfRunningActions() == 0; }

@@ -187,6 +187,9 @@ protected:
                                        const std::vector<std::string>& files, float secondsPerFrame);
     // The hint marker waits `delay`, then moves to a layer point in `seconds`.
     void hintMarkerLater(float delay, zv::Vec2 at, float seconds = 0);
+    // Cancels the hint marker's later moves still to come, as when the item
+    // it was to show is picked before the marker got there.
+    void cancelHintMarkerLater();
     // A row that arrives together: item i waits `step` less and moves `step`
     // longer than item i - 1, and `dxStep` further; only the first pulses.
     static void slideInRow(std::span<zv::Sprite* const> items, const SlideIn& first, float dxStep, float step);

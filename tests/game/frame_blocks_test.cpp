@@ -50,6 +50,8 @@ public:
     void thump() { ++thumps; }
     void scheduleThump(float seconds) { after(seconds, &TwoItems::thump); }
     void sendBackNow(zv::Vec2 home) { wrongDrop(bowl, home); }
+    void markLater(float delay, zv::Vec2 at) { hintMarkerLater(delay, design(at)); }
+    void cancelMarks() { cancelHintMarkerLater(); }
 
     int thumps = 0;
     int touchBackOnCalls = 0;
@@ -264,6 +266,21 @@ TEST_F(FrameBlocksTest, PlayStartVariants) {
     EXPECT_FALSE(scene()->isTouchOn());
     sim.advance(0.05);
     EXPECT_TRUE(scene()->isTouchOn()) << "5 s after the intro popup closed";
+}
+
+TEST_F(FrameBlocksTest, CancelledLaterMovesOfTheHintMarkerNeverComeAndItKeepsPulsing) {
+    open();
+    startPlay();
+    scene()->markLater(1, kBowlTarget);
+    scene()->markLater(2, kSpoonTarget);
+    sim.advance(0.5);
+    scene()->cancelMarks();
+    sim.advance(2);
+    EXPECT_EQ(node("hintMarker")->getPosition(), frame::kParkingPoint);
+    EXPECT_EQ(node("hintMarker")->getNumberOfRunningActions(), 1) << "its pulse";
+    scene()->markLater(0.5f, kSpoonTarget);
+    sim.advance(0.6);
+    EXPECT_EQ(node("hintMarker")->getPosition(), design(kSpoonTarget)) << "a later move still comes";
 }
 
 TEST(FrameNames, FrameFilesRepeatNumbersToHoldAFrame) {
