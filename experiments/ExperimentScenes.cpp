@@ -7,12 +7,14 @@
 #include "experiments/Level4.h"
 #include "experiments/Level5.h"
 #include "experiments/Level7.h"
+#include "experiments/Level8.h"
 
 void registerExperimentScenes() {
     // One line per experiment, in the order of their numbers.
     scenes::setExperiment(4, &Level3::createScene);
     scenes::setExperiment(5, &Level11::createScene);
     scenes::setExperiment(6, &Level1::createScene);
+    scenes::setExperiment(7, &Level8::createScene);
     scenes::setExperiment(8, &Level5::createScene);
     scenes::setExperiment(9, &Level4::createScene);
     scenes::setExperiment(10, &Level7::createScene);
