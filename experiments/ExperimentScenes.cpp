@@ -3,6 +3,7 @@
 #include "app/SceneRegistry.h"
 #include "experiments/Level1.h"
 #include "experiments/Level11.h"
+#include "experiments/Level2.h"
 #include "experiments/Level3.h"
 #include "experiments/Level4.h"
 #include "experiments/Level5.h"
@@ -11,6 +12,7 @@
 
 void registerExperimentScenes() {
     // One line per experiment, in the order of their numbers.
+    scenes::setExperiment(3, &Level2::createScene);
     scenes::setExperiment(4, &Level3::createScene);
     scenes::setExperiment(5, &Level11::createScene);
     scenes::setExperiment(6, &Level1::createScene);
