@@ -7,8 +7,10 @@
 #include "experiments/Level3.h"
 #include "experiments/Level4.h"
 #include "experiments/Level5.h"
+#include "experiments/Level6.h"
 #include "experiments/Level7.h"
 #include "experiments/Level8.h"
+#include "experiments/Level9.h"
 
 void registerExperimentScenes() {
     // One line per experiment, in the order of their numbers.
@@ -20,4 +22,6 @@ void registerExperimentScenes() {
     scenes::setExperiment(8, &Level5::createScene);
     scenes::setExperiment(9, &Level4::createScene);
     scenes::setExperiment(10, &Level7::createScene);
+    scenes::setExperiment(11, &Level6::createScene);
+    scenes::setExperiment(12, &Level9::createScene);
 }

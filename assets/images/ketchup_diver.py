@@ -2,7 +2,7 @@
 """Ketchup packet diver: a plastic bottle, a ketchup packet with a diver's
 mask, a jug of water and the bottle's cap; the squeezed bottle.
 
-The bottle is drawn in layers on one canvas (200 x 280, its centre where the
+The bottle is drawn in layers on one canvas (200 x 340, its centre where the
 bottle stands in the scene, design 512, 500), in a frame whose origin is that
 centre with y growing downwards: the back, the water (seven frames, rising
 while the jug pours), the front, and the squeezed bottle, which stands in
@@ -33,7 +33,7 @@ BODY_TOP = -100     # the shoulder starts at design y 600
 NECK_R = 26
 NECK_START = -122   # design y 622
 MOUTH = -136        # design y 636
-BOTTLE_W, BOTTLE_H = 200, 280
+BOTTLE_W, BOTTLE_H = 200, 340  # tall enough for the pressed bottle's cap
 PACKET_UP, PACKET_DOWN = -93.12, 96.88   # where the packet floats and where it lies (design y 593.12, 403.12)
 # The water's surface in the seven fill frames, following the packet as it rises.
 FILL_LEVELS = [112, 74, 42, 10, -22, -56, -118]
@@ -129,8 +129,8 @@ def bottle_front(path=BOTTLE, waist=0.0):
         '<g fill="none" stroke="#ffffff" stroke-linecap="round">'
         f'<path d="M {f2(-BODY_R + 16 + waist * 0.8)},-70 L {f2(-BODY_R + 16 + waist * 0.8)},90" stroke-width="9" '
         'stroke-opacity="0.75"/>'
-        f'<path d="M {14 - BODY_R},{BODY_TOP - 2} Q {26 - BODY_R},{NECK_START + 8} -30,{NECK_START + 4}" stroke-width="4" '
-        'stroke-opacity="0.7"/>'
+        f'<path d="M {14 - BODY_R},{BODY_TOP - 2} Q {26 - BODY_R},{NECK_START + 8} -30,{NECK_START + 4}" '
+        'stroke-width="4" stroke-opacity="0.7"/>'
         f'<path d="{ribs}" stroke-width="2.5" stroke-opacity="0.65"/>'
         f'<path d="M {BODY_R - 20},{BASE - 14} Q {BODY_R - 32},{BASE - 4} {BODY_R - 50},{BASE - 3}" stroke-width="3" '
         'stroke-opacity="0.6"/>'
@@ -328,9 +328,11 @@ def main(out):
     window("bottle_up.svg", BOTTLE_W, BOTTLE_H, bottle_front(), out)
     for i, level in enumerate(FILL_LEVELS, start=1):
         window(f"jug_water_ani_{i}.svg", BOTTLE_W, BOTTLE_H, water(level, stream=i < len(FILL_LEVELS)), out)
-    window("bottle_press.svg", BOTTLE_W, BOTTLE_H,
-           bottle_back(PRESSED) + water(SQUEEZED_LEVEL, "pressed-inside", waist=WAIST) + bottle_front(PRESSED, waist=WAIST)
-           + f'<g transform="translate(0,{MOUTH})">{cap()}</g>', out)
+    # The pressed bottle is drawn over the packet: its back is kept faint so the packet still shows.
+    pressed = (f'<g opacity="0.45">{bottle_back(PRESSED)}</g>'
+               + water(SQUEEZED_LEVEL, "pressed-inside", waist=WAIST) + bottle_front(PRESSED, waist=WAIST)
+               + f'<g transform="translate(0,{MOUTH})">{cap()}</g>')
+    window("bottle_press.svg", BOTTLE_W, BOTTLE_H, pressed, out)
     window("cap.svg", 72, 44, cap(), out, cy=-9)
     window("ketchup_pouch_use.svg", 96, 84, packet(), out)
     window("ketchup_pouch_inner_bottle.svg", 96, 84, packet(), out)

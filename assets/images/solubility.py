@@ -163,7 +163,8 @@ def substance(index):
         parts.append(f'<path d="{swirl}" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" '
                      'stroke-opacity="0.85"/>')
         parts.append(heap(index, 0, BOTTOM - 3, 34, 16))
-        parts += [grain(kind, x, y, 2.3, grain_colour, 0.9) for x, y in scatter(22, -52, 52, 30, BOTTOM - 18, 3 + index)]
+        parts += [grain(kind, x, y, 2.3, grain_colour, 0.9)
+                  for x, y in scatter(22, -52, 52, 30, BOTTOM - 18, 3 + index)]
         parts += [sparkle(x, y, 1.1) for x, y in ((-44, 52), (40, 36), (30, 78), (-8, 30))]
     return f'<g clip-path="url(#inside)">{"".join(parts)}</g>'
 

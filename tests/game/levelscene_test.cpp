@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "engine/scene/ScrollView.h"
 #include "experiments/Level4.h"
+#include "experiments/Level9.h"
 #include "menus/MainScreen.h"
 #include "tests/game/GameFixture.h"
 
@@ -84,10 +85,11 @@ TEST_F(LevelSceneTest, ThumbnailTwelveAfterScrollingDispatchesOneSecondLater) {
     EXPECT_EQ(whichLevel, 12);
     EXPECT_EQ(filesOf(game::cuesSince(sim, before)), (std::vector<std::string>{"Button Tap.wav"}));
     sim.advance(0.95);
-    EXPECT_FALSE(sim.logged("experiment 12 (Level9) is not built yet"));
+    EXPECT_NE(screen(), nullptr);
     sim.advance(0.05);
-    EXPECT_TRUE(sim.logged("experiment 12 (Level9) is not built yet"));
-    EXPECT_NE(screen(), nullptr) << "an experiment not built yet leaves level select running";
+    sim.frames(1);
+    ASSERT_NE(sim.layerAs<Level9>(), nullptr) << "thumbnail 12 plays the ketchup packet diver";
+    EXPECT_EQ(sim.find("detailScreen")->describeTexture(), "detail_screen_12.png");
 }
 
 TEST_F(LevelSceneTest, PickingTheTornadoStartsItsSceneAndASecondTapChangesNothing) {
