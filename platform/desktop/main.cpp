@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "framework/GameFiles.h"
 #include "platform/GameScenes.h"
 #include "tools/replay/EventLog.h"
 #include "tools/replay/Options.h"
@@ -89,6 +90,7 @@ int runWindow(const ProgramOptions& options) {
     setHost(&desktopHost);
     // The headless run fills the registry in the Simulator it launches through.
     registerGameScenes();
+    checkGameFiles();
     AppDelegate& app = nativeStart();
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();

@@ -14,6 +14,7 @@
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/scene/Layer.h"
 #include "engine/time/Director.h"
+#include "tests/engine/TestPng.h"
 
 // An engine on the headless backend with one running scene holding `layer`,
 // and a folder of tiny test images.
@@ -46,16 +47,9 @@ protected:
 
     void onEvent(const zv::Event& event) override { events.push_back(event); }
 
-    // A PNG header of the given size: all the headless loader reads.
+    // A plain grey PNG of the given size: the headless loader decodes it.
     void writeImage(const std::string& name, int width, int height) {
-        std::ofstream out(assets_ / name, std::ios::binary);
-        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-        out.write(reinterpret_cast<const char*>(head), sizeof head);
-        for (int v : {width, height}) {
-            const unsigned char be[] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
-                                        static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
-            out.write(reinterpret_cast<const char*>(be), 4);
-        }
+        ASSERT_TRUE(writeTestPng((assets_ / name).string(), width, height)) << name;
     }
 
     static void frames(int n) {

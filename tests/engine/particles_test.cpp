@@ -18,6 +18,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/time/Director.h"
+#include "tests/engine/TestPng.h"
 
 namespace zv {
 // Readable failures.
@@ -124,13 +125,9 @@ protected:
         std::ofstream(dir_ / name, std::ios::binary) << text;
     }
 
-    // Just the header of a PNG: the headless platform reads only the size.
     void writePng(const std::string& name, int width, int height) const {
-        std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-        for (int v : {width, height})
-            for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((v >> shift) & 0xff);
-        header += std::string("\x08\x06\0\0\0", 5);
-        writeFile(name, header);
+        fs::create_directories((dir_ / name).parent_path());
+        ASSERT_TRUE(writeTestPng((dir_ / name).string(), width, height)) << name;
     }
 
     static std::string plist(const std::string& entries) {

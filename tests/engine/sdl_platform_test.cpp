@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "tests/engine/TestPng.h"
 
 namespace {
 
@@ -213,3 +216,58 @@ TEST_F(SdlPlatformTest, WithoutSoundFilesAreStillChecked) {
 }
 
 }  // namespace
+
+namespace {
+// A 64 x 48 PNG of a colour ramp, large enough for cuts in its image data.
+std::string rampPng(const std::string& path) {
+    std::vector<png_byte> pixels(64 * 48 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<png_byte>((i * 37) ^ (i >> 5));
+    EXPECT_TRUE(writeTestPng(path, 64, 48, pixels));
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// A truncated or damaged image fails headless as it does in the window: the
+// headless loader decodes the whole file.
+TEST_F(SdlPlatformTest, TheHeadlessLoaderAndTheWindowsAgreeOnCutAndDamagedImages) {
+    const std::string whole = rampPng(path("whole.png"));
+    ASSERT_GT(whole.size(), 200u);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] = static_cast<char>(flipped[whole.size() / 2] ^ 0x40);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loads;
+        bool intact;
+    };
+    const Case cases[] = {
+        {"whole", whole, true, true},
+        {"with bytes after its end", whole + "trailing", true, true},
+        {"cut after its signature", whole.substr(0, 8), false, false},
+        {"cut after its header", whole.substr(0, 33), false, false},
+        {"cut in half", whole.substr(0, whole.size() / 2), false, false},
+        {"cut before its last image byte", whole.substr(0, whole.size() - 20), false, false},
+        {"with a byte of its image data changed", flipped, false, false},
+        {"empty", "", false, false},
+    };
+    auto platform = zv::SdlPlatform::create(offscreen(64, 64));
+    ASSERT_TRUE(platform);
+    zv::NullPlatform headless(dir_.string(), {64, 64});
+    for (const Case& c : cases) {
+        const std::string file = path(std::string(c.what) + ".png");
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        std::optional<zv::ImageData> window = platform->images().load(file);
+        const std::optional<zv::ImageData> null = headless.load(file);
+        EXPECT_EQ(window.has_value(), c.loads) << c.what;
+        EXPECT_EQ(null.has_value(), c.loads) << c.what;
+        if (window && null) {
+            EXPECT_EQ(null->width, window->width) << c.what;
+            EXPECT_EQ(null->height, window->height) << c.what;
+        }
+        if (window) platform->images().free(*window);
+        EXPECT_EQ(zv::pngChunksIntact({reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()}),
+                  c.intact)
+            << c.what;
+    }
+}

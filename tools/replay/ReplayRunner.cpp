@@ -1,16 +1,11 @@
 #include "tools/replay/ReplayRunner.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/FileRead.h"
 #include "engine/scene/Layer.h"
 #include "tools/replay/EventLog.h"
 #include "tools/replay/Json.h"
@@ -92,37 +87,6 @@ std::string runReplayCommand(Simulator& sim, const ReplayCommand& c) {
 
 namespace {
 
-enum class ScriptFile { Read, Unreadable, Directory };
-
-// The whole file, read with the system's calls so that every failure (a
-// directory, no permission, an input error) is told apart and none throws.
-ScriptFile readScriptFile(const std::string& path, std::string& text, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return ScriptFile::Unreadable;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return ScriptFile::Directory;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            why = std::strerror(errno);
-            ::close(fd);
-            return ScriptFile::Unreadable;
-        }
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return ScriptFile::Read;
-}
-
 int stopped(const ReplayOptions& options) {
     std::cerr << "zorvia: " << options.scriptPath << ": stopped by signal " << stopSignal() << "\n";
     return stoppedExitStatus();
@@ -138,13 +102,14 @@ int logUnwritable(const ReplayOptions& options) {
 int runReplay(const ReplayOptions& options) {
     std::string text;
     std::string why;
-    switch (readScriptFile(options.scriptPath, text, why)) {
-        case ScriptFile::Read:
+    switch (zv::readWholeFile(options.scriptPath, text, why)) {
+        case zv::FileRead::Read:
             break;
-        case ScriptFile::Unreadable:
+        case zv::FileRead::Missing:
+        case zv::FileRead::Unreadable:
             std::cerr << "zorvia: cannot read script " << options.scriptPath << ": " << why << "\n";
             return kExitScriptUnreadable;
-        case ScriptFile::Directory:
+        case zv::FileRead::Directory:
             std::cerr << "zorvia: script " << options.scriptPath << " is a directory\n";
             return kExitScriptIsDirectory;
     }

@@ -13,6 +13,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "framework/GameFiles.h"
 #include "platform/GameScenes.h"
 #include "tools/replay/StopSignal.h"
 
@@ -40,6 +41,7 @@ Simulator::Simulator(SimulatorOptions options) : window_(options.window) {
 
     // Tests, replays and benchmarks all launch the game here.
     registerGameScenes();
+    checkGameFiles();
     AppDelegate& app = nativeStart();
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();

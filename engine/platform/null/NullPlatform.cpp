@@ -9,25 +9,7 @@ namespace zv {
 NullPlatform::NullPlatform(std::string assetRoot, Size windowPixels)
     : root_(std::move(assetRoot)), pixels_(windowPixels) {}
 
-std::optional<ImageData> readPngSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 24> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(header.data(), kSignature, 8) != 0 || std::memcmp(header.data() + 12, "IHDR", 4) != 0)
-        return std::nullopt;
-    auto be32 = [&](size_t at) {
-        return static_cast<int>((static_cast<unsigned>(header[at]) << 24) | (header[at + 1] << 16) |
-                                (header[at + 2] << 8) | header[at + 3]);
-    };
-    ImageData image;
-    image.width = be32(16);
-    image.height = be32(20);
-    if (image.width <= 0 || image.height <= 0 || image.width > 16384 || image.height > 16384) return std::nullopt;
-    return image;
-}
-
-std::optional<ImageData> NullPlatform::load(const std::string& path) { return readPngSize(path); }
+std::optional<ImageData> NullPlatform::load(const std::string& path) { return readPng(path); }
 
 namespace {
 size_t codepoints(const std::string& utf8) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/null/Png.h"
 
 namespace zv {
 
@@ -33,7 +34,7 @@ public:
     void endFrame() override {}
     bool saveScreenshot(const std::string&) override { return false; }
 
-    // ImageLoader: reads the size from a PNG header.
+    // ImageLoader: decodes the PNG (readPng) and keeps only its size.
     std::optional<ImageData> load(const std::string& path) override;
     // Frees images and rendered texts alike: neither holds anything here.
     void free(ImageData&) override {}
@@ -62,7 +63,4 @@ private:
 
 // True when the file starts like a sound file we can play.
 bool looksLikeSound(const std::string& path);
-// Reads width and height from a PNG file's header.
-std::optional<ImageData> readPngSize(const std::string& path);
-
 }  // namespace zv
