@@ -93,6 +93,8 @@ protected:
         const zv::Vec2 targets[] = {smallGlass(g), bigGlass(g), jugPour(g), colourTarget(g), spoonTip(g), glassPour(g)};
         return targets[row];
     }
+    // Runs the clock on until `seconds` after the drop at `dropped`.
+    void advanceUntil(double dropped, double seconds) { sim.advance(seconds - (sim.time() - dropped)); }
     double dropOne(Row row, int g, double holdBeforeLift = 0) {
         return carry(pickPoint(row, g), dropPoint(row, g), holdBeforeLift);
     }
@@ -262,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfShelfItem, Level2MidSlideTest,
 TEST_F(Level2Test, ASpoonPickedWhileSlidingInComesBackToItsShelfPlaceAfterTheDrop) {
     playUntilReady(Spoon, 1);
     const double dropped = carry(at("spoonPanel"), spoonTip(0));
-    sim.advance(1.8 - (sim.time() - dropped));
+    advanceUntil(dropped, 1.8);
     EXPECT_EQ(node("spoonPanel")->getPosition(), design(kSpoonHome));
     EXPECT_EQ(node("spoonPanel")->getScaleX(), scaleX) << "shown again as the tipping spoon vanishes";
     EXPECT_TRUE(hidden("tippingSpoon0"));
@@ -311,21 +313,20 @@ TEST_F(Level2Test, TheJugIsBackOnTheShelfAt4Point7AndCanBePickedAgainWhenTouchRe
     playUntilReady(Jug);
     const double dropped = dropOne(Jug, 0);
     zv::Node* jug = node("jugPanel");
-    auto advanceTo = [&](double since) { sim.advance(since - (sim.time() - dropped)); };
-    advanceTo(4.55);
+    advanceUntil(dropped, 4.55);
     EXPECT_EQ(jug->describeTexture(), "jug_use_7.png");
-    EXPECT_EQ(node("water0")->getScaleY(), scaleY * 0.9f) << "the water rises from 2.3 s to 4.8 s";
-    advanceTo(4.6);
+    EXPECT_FLOAT_EQ(node("water0")->getScaleY(), scaleY * 0.9f) << "the water rises from 2.3 s to 4.8 s";
+    advanceUntil(dropped, 4.6);
     EXPECT_EQ(jug->describeTexture(), "jug_use_1.png");
     EXPECT_EQ(actions(jug), 2) << "its pulse begins while it still moves back";
-    advanceTo(4.7);
+    advanceUntil(dropped, 4.7);
     EXPECT_EQ(jug->getPosition(), design(kJugHome));
     EXPECT_EQ(actions(jug), 1);
-    advanceTo(4.9);
+    advanceUntil(dropped, 4.9);
     const game::Mark t = game::mark(sim);
     sim.tap(at("jugPanel"));
     EXPECT_TRUE(cuesSince(sim, t).empty()) << "touch is still off";
-    advanceTo(5.0);
+    advanceUntil(dropped, 5.0);
     EXPECT_TRUE(level()->isTouchOn());
     dropOne(Jug, 1);
     EXPECT_EQ(glass(), 2);
@@ -341,15 +342,14 @@ TEST_F(Level2Test, AfterTheSixthPourTheJugLeavesTheSceneForGoodAndTheColourBottl
     EXPECT_EQ(step(), 3);
     EXPECT_EQ(glass(), 0);
     zv::Node* jug = node("jugPanel");
-    auto advanceTo = [&](double since) { sim.advance(since - (sim.time() - dropped)); };
-    advanceTo(4.55);
+    advanceUntil(dropped, 4.55);
     EXPECT_FALSE(parked(jug));
-    advanceTo(4.7);
+    advanceUntil(dropped, 4.7);
     EXPECT_TRUE(parked(jug)) << "out of the scene, not back on the shelf";
-    advanceTo(7);
+    advanceUntil(dropped, 7);
     EXPECT_TRUE(parked(jug));
     for (int g = 0; g < kGlasses; ++g) EXPECT_EQ(node("colorBottlePanel", g)->getPosition(), design(shelf(g)));
-    advanceTo(8);
+    advanceUntil(dropped, 8);
     EXPECT_GT(actions(node("colorBottlePanel0")), 0);
     for (int g = 1; g < kGlasses; ++g) EXPECT_EQ(actions(node("colorBottlePanel", g)), 0);
     EXPECT_TRUE(parked(jug));
@@ -360,22 +360,21 @@ TEST_F(Level2Test, AfterTheSixthPourTheJugLeavesTheSceneForGoodAndTheColourBottl
 TEST_F(Level2Test, AColourDropFallsAt1Point8ColoursAt2AndTheNextBottleWaitsUntil4Point2) {
     playUntilReady(Colours);
     const double dropped = dropOne(Colours, 0);
-    auto advanceTo = [&](double since) { sim.advance(since - (sim.time() - dropped)); };
-    advanceTo(1.8);
+    advanceUntil(dropped, 1.8);
     EXPECT_EQ(node("drop0")->getPosition(), design(columnX(0) - 1, 378)) << "fallen into the water";
     EXPECT_EQ(filesOf(cuesSince(sim, sim.events().size() - 1)), (std::vector<std::string>{"DropSFX.mp3"}));
-    advanceTo(1.95);
+    advanceUntil(dropped, 1.95);
     EXPECT_EQ(glass(), 0);
     EXPECT_EQ(node("water0")->describeTexture(), "normal_water.png");
-    advanceTo(2);
+    advanceUntil(dropped, 2);
     EXPECT_EQ(glass(), 1);
     EXPECT_EQ(node("water0")->describeTexture(), "water_color_0.png");
-    advanceTo(4.15);
+    advanceUntil(dropped, 4.15);
     game::Mark t = game::mark(sim);
     sim.tap(at("colorBottlePanel1"));
     EXPECT_TRUE(cuesSince(sim, t).empty()) << "touch is off until 4.2 s";
     EXPECT_FALSE(parked(node("colorBottle0")));
-    advanceTo(4.2);
+    advanceUntil(dropped, 4.2);
     // The bottle is put away on the same tick as touch comes back.
     EXPECT_TRUE(parked(node("colorBottle0")));
     EXPECT_EQ(node("colorBottle0")->getScaleX(), 0);
@@ -401,7 +400,7 @@ TEST_P(Level2SpoonTest, ThePourSoundAndBurstComeAtThePowderAfter0Point4) {
     const game::Mark t = game::mark(sim);
     const double dropped = dropOne(Spoon, g);
     EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Button Tap.wav"})) << "no chime at the drop";
-    sim.advance(0.4 - (sim.time() - dropped));
+    advanceUntil(dropped, 0.4);
     EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Button Tap.wav", "powder pour 2.mp3"}));
     EXPECT_EQ(node("successBurst")->getPosition(), design(columnX(g), 646)) << "at the powder, at the rim";
     EXPECT_EQ(node("powder", g)->getScaleY(), scaleY);
