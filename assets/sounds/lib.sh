@@ -23,3 +23,18 @@ bell() {
   sx -m -v 1 "$scratch/b1.wav" -v 0.35 "$scratch/b2.wav" -v 0.12 "$scratch/b3.wav" "$file" \
     fade q 0.004 "$len" "$(calc "$len - 0.01")" fade l 0 "$len" "$(calc "$len - 0.02")"
 }
+
+# blips VOLUME LENGTH RISE AT:FREQ...: short sine notes, each gliding up to
+# RISE times its pitch, eased in and out and starting at its time (bubbles,
+# glugs, sparkles); they are added to the array `parts` that the script mixes.
+blips() {
+  local vol=$1 len=$2 rise=$3 blip at f file
+  shift 3
+  for blip in "$@"; do
+    at=${blip%%:*} f=${blip##*:}
+    file="$scratch/blip${#parts[@]}.wav"
+    sx -n "${FMT[@]}" "$file" synth "$len" sine "$f:$(calc "$f * $rise")" \
+      fade q "$(calc "$len / 9")" "$len" "$(calc "$len * 0.65")" pad "$at" 0
+    parts+=(-v "$vol" "$file")
+  done
+}

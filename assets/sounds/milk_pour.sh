@@ -13,13 +13,6 @@ sx -n "${FMT[@]}" "$scratch/pour.wav" synth "$len" pinknoise \
 # the glugs: low, round sine swoops, rising as a bubble does, each a little
 # higher as the bottle fills
 parts=(-v 1 "$scratch/pour.wav")
-i=0
-for glug in 0.10:150 0.42:165 0.71:150 1.02:180 1.30:170 1.61:195 1.88:185 2.17:210 2.46:200 2.70:225; do
-  at=${glug%%:*} f=${glug##*:}
-  sx -n "${FMT[@]}" "$scratch/g$i.wav" synth 0.11 sine "$f:$(calc "$f * 1.9")" \
-    fade q 0.012 0.11 0.07 pad "$at" 0
-  parts+=(-v 0.55 "$scratch/g$i.wav")
-  i=$((i + 1))
-done
+blips 0.55 0.11 1.9 0.10:150 0.42:165 0.71:150 1.02:180 1.30:170 1.61:195 1.88:185 2.17:210 2.46:200 2.70:225
 sx -m "${parts[@]}" "$scratch/mix.wav"
 sx "$scratch/mix.wav" "$1" trim 0 "$len" gain -n -5 fade q 0.05 "$len" 0.5
