@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,8 @@
 #include "engine/scene/Sprite.h"
 #include "framework/Catalogue.h"
 #include "framework/SettingPnl.h"
-#include "tests/game/GameFixture.h"
+#include "menus/LevelScene.h"
+#include "tests/game/ExperimentFixture.h"
 
 using game::cuesSince;
 using game::directorPaused;
@@ -20,7 +21,6 @@ using game::filesOf;
 
 namespace {
 
-constexpr float kParked = 100000000.0f;
 constexpr zv::Vec2 kChainHangs{494.49f, 548.64f};
 constexpr zv::Vec2 kChainTarget{494.49f, 400};
 
@@ -42,30 +42,8 @@ const Drop kDrops[] = {
     {"nutChain", kChainTarget, 1},
 };
 
-SimulatorOptions openingExperiment6() {
-    SimulatorOptions options;
-    options.experiment = 6;
-    return options;
-}
-
-class Level1Test : public ::testing::Test {
+class Level1Test : public ExperimentTest<Level1, 6> {
 protected:
-    Level1Test() : sim(openingExperiment6()) { sim.frames(1); }
-
-    Level1* level() const { return sim.layerAs<Level1>(); }
-    zv::Node* node(const std::string& name) const {
-        zv::Node* n = sim.find(name);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    zv::Vec2 at(const std::string& name) const { return game::onScreen(node(name)); }
-    zv::Vec2 layerPoint(zv::Vec2 p) const { return game::onScreen(level(), design(p)); }
-
-    // Detail screen, then the intro popup; the first wave then slides in.
-    void startPlay() {
-        sim.tap({300, 300});
-        sim.tap({512, 384});
-    }
     void drop(const Drop& d) {
         sim.drag(at(d.item), layerPoint(d.target));
         sim.advance(d.wait);
@@ -77,8 +55,6 @@ protected:
         sim.advance(3);
         for (int i = 0; i < count; ++i) drop(kDrops[i]);
     }
-
-    Simulator sim;
 };
 
 TEST_F(Level1Test, PlaysThirteenStepsInThreeWavesToTheExplanation) {
@@ -124,8 +100,9 @@ TEST_F(Level1Test, PlaysThirteenStepsInThreeWavesToTheExplanation) {
         EXPECT_EQ(level()->getStepIndex(), i + 1);
     }
     // The four nuts have given way to the chain, which hangs where they did.
-    for (const char* nut : {"nut1", "nut2", "nut3", "nut4"}) EXPECT_EQ(node(nut)->getPositionX(), kParked) << nut;
-    EXPECT_FALSE(level()->isHidden(node("nutChain")));
+    for (const char* nut : {"nut1", "nut2", "nut3", "nut4"})
+        EXPECT_EQ(node(nut)->getPosition(), frame::kParkingPoint) << nut;
+    EXPECT_FALSE(hidden("nutChain"));
     EXPECT_EQ(node("nutChain")->getPosition(), design(kChainHangs));
 
     const game::Mark lastDrop = game::mark(sim);
@@ -163,55 +140,40 @@ TEST_F(Level1Test, PlaysThirteenStepsInThreeWavesToTheExplanation) {
     EXPECT_EQ(node("nutChain")->getNumberOfRunningActions(), 1) << "it keeps swinging";
 }
 
-// A pick lifted short of its target, at each kind of step.
-struct WrongDropCase {
-    const char* name;
-    int drops;  // made before the pick
-    const char* item;
-    zv::Vec2 home;
-    int stepAfter;
-    bool hintQuickens;
-};
+class Level1WrongDrop : public Level1Test, public ::testing::WithParamInterface<WrongDrop> {};
 
-void PrintTo(const WrongDropCase& c, std::ostream* out) { *out << c.name; }
-
-class Level1WrongDrop : public Level1Test, public ::testing::WithParamInterface<WrongDropCase> {};
-
+// A pick lifted short of its target, at each kind of step; the item can
+// then be placed again.
 TEST_P(Level1WrongDrop, SendsTheItemBackToItsPlacePulsing) {
-    const WrongDropCase& c = GetParam();
-    playDrops(c.drops);
-    const game::Mark t = game::mark(sim);
-    sim.tap(at(c.item));
-    EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Button Tap.wav", "Wrong_tap.wav"}));
-    EXPECT_EQ(level()->getStepIndex(), c.stepAfter);
-    EXPECT_EQ(node(c.item)->getPosition(), design(c.home));
-    EXPECT_EQ(node(c.item)->getLocalZOrder(), 0);
-    EXPECT_GT(node(c.item)->getNumberOfRunningActions(), 0) << "pulsing";
-    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
-    EXPECT_EQ(node("hintMarker")->getNumberOfRunningActions(), c.hintQuickens ? 2 : 1);
-    if (c.hintQuickens) {
-        // The later pulse, with 0.3 s halves, sets the marker's scale.
+    const WrongDrop& c = GetParam();
+    const int made = std::max(c.step, 0);
+    playDrops(made);
+    expectSentBack(c);
+    // After the first magnet or the first nut, the hint marker pulses faster
+    // from then on: a second pulse with 0.3 s halves sets its scale.
+    const bool quickens = c.step == 5 || c.step == 8;
+    EXPECT_EQ(node("hintMarker")->getNumberOfRunningActions(), quickens ? 2 : 1);
+    if (quickens) {
         sim.advance(0.3);
         EXPECT_NEAR(node("hintMarker")->getScaleX(), 1.1 * scaleX, 1e-4);
         sim.advance(0.3);
         EXPECT_NEAR(node("hintMarker")->getScaleX(), scaleX, 1e-4);
     }
-    // It can be picked and placed again.
-    const Drop& again = kDrops[c.drops];
-    sim.drag(at(c.item), layerPoint(again.target));
-    EXPECT_EQ(level()->getStepIndex(), c.drops + 1);
+    drop(kDrops[made]);
+    EXPECT_EQ(level()->getStepIndex(), made + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachKindOfStep, Level1WrongDrop,
-    ::testing::Values(WrongDropCase{"firstCan", 0, "canPanel1", {893.97f, 207.69f}, -1, false},
-                      WrongDropCase{"ruler", 4, "rulerPanel", {316.15f, 175}, 4, false},
-                      WrongDropCase{"firstMagnet", 5, "magnetPanel1", {808, 175}, 5, true},
-                      WrongDropCase{"glass", 7, "glassPanel", {232, 220}, 7, false},
-                      WrongDropCase{"firstNut", 8, "nutPanel1", {780, 170}, 8, true},
-                      WrongDropCase{"lastNut", 11, "nutPanel4", {200, 170}, 11, false},
-                      WrongDropCase{"chainHangsBackUnderTheMagnets", 12, "nutChain", kChainHangs, 12, false}),
-    [](const ::testing::TestParamInfo<WrongDropCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachKindOfStep, Level1WrongDrop,
+                         ::testing::Values(WrongDrop{"firstCan", -1, "canPanel1", {893.97f, 207.69f}, -1},
+                                           WrongDrop{"ruler", 4, "rulerPanel", {316.15f, 175}, 4},
+                                           WrongDrop{"firstMagnet", 5, "magnetPanel1", {808, 175}, 5},
+                                           WrongDrop{"glass", 7, "glassPanel", {232, 220}, 7},
+                                           WrongDrop{"firstNut", 8, "nutPanel1", {780, 170}, 8},
+                                           WrongDrop{"lastNut", 11, "nutPanel4", {200, 170}, 11},
+                                           WrongDrop{"chainHangsBackUnderTheMagnets", 12, "nutChain", kChainHangs, 12}),
+                         [](const ::testing::TestParamInfo<WrongDrop>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(Level1Test, ANutPickedWhileSlidingInStopsThereAndAWrongDropSendsItToTheEndOfItsSlide) {
     playDrops(7);
@@ -229,6 +191,21 @@ TEST_F(Level1Test, ANutPickedWhileSlidingInStopsThereAndAWrongDropSendsItToTheEn
     EXPECT_EQ(node("nutPanel1")->getPosition(), design(780, 170));
     sim.advance(3);
     EXPECT_EQ(node("nutPanel1")->getPosition(), design(780, 170)) << "and stays there";
+}
+
+TEST_F(Level1Test, RestartsFreshMidWayAndTheBackKeyLeavesAtOnce) {
+    playDrops(5);
+    SettingPnl* panel = level()->getSettingPanel();
+    panel->openClose(panel);
+    sim.advance(1);
+    expectRestartsFresh();
+    startPlay();
+    sim.advance(1.5);
+    const game::Mark t = game::mark(sim);
+    sim.backKey();
+    sim.frames(1);
+    EXPECT_NE(sim.layerAs<LevelScene>(), nullptr);
+    EXPECT_TRUE(cuesSince(sim, t).empty());
 }
 
 TEST_F(Level1Test, TheChainRisesOntoTheRimByAVerticalDistance) {

@@ -12,7 +12,8 @@
 #include "engine/scene/Sprite.h"
 #include "framework/Catalogue.h"
 #include "framework/SettingPnl.h"
-#include "tests/game/GameFixture.h"
+#include "menus/LevelScene.h"
+#include "tests/game/ExperimentFixture.h"
 
 using game::cuesSince;
 using game::directorPaused;
@@ -20,7 +21,6 @@ using game::filesOf;
 
 namespace {
 
-constexpr float kParked = 100000000.0f;
 constexpr zv::Vec2 kBottle{512, 480};
 constexpr zv::Vec2 kCap{512, 616.57f};
 constexpr zv::Vec2 kCapOnShelf{512, 180};
@@ -31,34 +31,13 @@ constexpr zv::Vec2 kMilkHome{350, 220};
 // Nothing of the scene stands here.
 constexpr zv::Vec2 kEmptySpot{150, 650};
 
-SimulatorOptions openingExperiment7() {
-    SimulatorOptions options;
-    options.experiment = 7;
-    return options;
-}
-
 // How far the play has got before a test's own touches.
 enum class Reached { Nothing, BottleStanding, CapOff, MilkPoured, BottleClosed };
 
-class Level8Test : public ::testing::Test {
+class Level8Test : public ExperimentTest<Level8, 7> {
 protected:
-    Level8Test() : sim(openingExperiment7()) { sim.frames(1); }
-
-    Level8* level() const { return sim.layerAs<Level8>(); }
-    zv::Node* node(const std::string& name) const {
-        zv::Node* n = sim.find(name);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    zv::Vec2 at(const std::string& name) const { return game::onScreen(node(name)); }
-    zv::Vec2 layerPoint(zv::Vec2 p) const { return game::onScreen(level(), design(p)); }
     std::string caption() const { return dynamic_cast<zv::Label*>(node("timeLabel"))->getString(); }
 
-    // Detail screen, then the intro popup; the panel items then slide in.
-    void startPlay() {
-        sim.tap({300, 300});
-        sim.tap({512, 384});
-    }
     // Each step waits until the next one can be done: the pause is over and
     // the hint marker has come to the next thing to touch.
     void playTo(Reached reached) {
@@ -79,8 +58,6 @@ protected:
         sim.drag(at("bottleCap"), layerPoint(kCap));
         sim.advance(8.2);
     }
-
-    Simulator sim;
 };
 
 TEST_F(Level8Test, PlaysFromTheBottleThroughFourStagesToTheExplanation) {
@@ -98,15 +75,15 @@ TEST_F(Level8Test, PlaysFromTheBottleThroughFourStagesToTheExplanation) {
     sim.drag(at("colaBottlePanel"), layerPoint(kBottle));
     EXPECT_EQ(level()->getStepIndex(), 1);
     for (const char* layer : {"bottleBack", "colaLiquid", "bottleTop", "bottleCap"})
-        EXPECT_FALSE(level()->isHidden(node(layer))) << layer;
-    EXPECT_TRUE(level()->isHidden(node("milkLayer")));
-    EXPECT_TRUE(level()->isHidden(node("colaBottlePanel")));
+        EXPECT_FALSE(hidden(layer)) << layer;
+    EXPECT_TRUE(hidden("milkLayer"));
+    EXPECT_TRUE(hidden("colaBottlePanel"));
     sim.advance(1);
 
     sim.drag(at("milkPacketPanel"), layerPoint(kCartonBeside));
     EXPECT_EQ(level()->getStepIndex(), 2);
     EXPECT_EQ(node("milkPacket")->getPosition(), design(kCartonBeside));
-    EXPECT_TRUE(level()->isHidden(node("milkPacketPanel")));
+    EXPECT_TRUE(hidden("milkPacketPanel"));
     sim.advance(1.2);
     EXPECT_EQ(node("hintMarker")->getPosition(), design(kCap)) << "the hint marker shows the cap";
 
@@ -132,9 +109,9 @@ TEST_F(Level8Test, PlaysFromTheBottleThroughFourStagesToTheExplanation) {
     sim.move(layerPoint(kCap));
     EXPECT_EQ(level()->getStepIndex(), 5);
     EXPECT_EQ(node("bottleCap")->getLocalZOrder(), 4);
-    EXPECT_FALSE(level()->isHidden(node("mixedBottle")));
+    EXPECT_FALSE(hidden("mixedBottle"));
     for (const char* layer : {"bottleBack", "colaLiquid", "milkLayer", "bottleTop", "bottleCap"})
-        EXPECT_TRUE(level()->isHidden(node(layer))) << layer;
+        EXPECT_TRUE(hidden(layer)) << layer;
     sim.advance(2.1);
     EXPECT_FLOAT_EQ(node("clock")->getScaleX(), scaleX) << "the clock shows at 2 s";
     sim.advance(4.5);
@@ -198,12 +175,28 @@ TEST_F(Level8Test, PlaysFromTheBottleThroughFourStagesToTheExplanation) {
     // The hint marker does not come back after the fourth tap: touches do nothing.
     sim.tap({512, 384});
     sim.advance(6);
-    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+    EXPECT_EQ(node("hintMarker")->getPositionX(), frame::kParkingPoint.x);
     const game::Mark afterEnd = game::mark(sim);
     sim.tap(layerPoint(kBottle));
     sim.drag(layerPoint(kCapOnShelf), layerPoint(kCap));
     EXPECT_TRUE(cuesSince(sim, afterEnd).empty());
     EXPECT_EQ(level()->getStepIndex(), 9);
+}
+
+TEST_F(Level8Test, RestartsFreshDuringThePourAndTheBackKeyLeavesAtOnce) {
+    playTo(Reached::CapOff);
+    sim.drag(at("milkPacket"), layerPoint(kPourPlace));
+    SettingPnl* panel = level()->getSettingPanel();
+    panel->openClose(panel);
+    sim.advance(1);
+    expectRestartsFresh();
+    startPlay();
+    sim.advance(2.5);
+    const game::Mark t = game::mark(sim);
+    sim.backKey();
+    sim.frames(1);
+    EXPECT_NE(sim.layerAs<LevelScene>(), nullptr);
+    EXPECT_TRUE(cuesSince(sim, t).empty());
 }
 
 TEST_F(Level8Test, TakingTheCapOffIsNotAnsweredByTheWrongDropSound) {
@@ -263,9 +256,9 @@ TEST_P(Level8WrongDrop, PlaysTheWrongSoundAndPutsTheItemBackPulsing) {
     EXPECT_EQ(level()->getStepIndex(), c.stepAfter);
     EXPECT_EQ(node(c.returns)->getPosition(), design(c.home));
     EXPECT_TRUE(node(c.returns)->isVisible());
-    EXPECT_FALSE(level()->isHidden(node(c.returns)));
+    EXPECT_FALSE(hidden(c.returns));
     EXPECT_GT(node(c.returns)->getNumberOfRunningActions(), 0) << "pulsing";
-    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+    EXPECT_EQ(node("hintMarker")->getPositionX(), frame::kParkingPoint.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level8Test, TheCartonLetGoStaysOffTheSceneAndTheCapShowsItsTargetWhenPickedAgain) {
     playTo(Reached::BottleStanding);
     sim.tap(at("milkPacketPanel"));
-    EXPECT_TRUE(level()->isHidden(node("milkPacket")));
-    EXPECT_EQ(node("milkPacket")->getPositionX(), kParked);
+    EXPECT_TRUE(hidden("milkPacket"));
+    EXPECT_EQ(node("milkPacket")->getPositionX(), frame::kParkingPoint.x);
     sim.drag(at("milkPacketPanel"), layerPoint(kCartonBeside));
     EXPECT_EQ(level()->getStepIndex(), 2);
 
