@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,7 @@ struct WaitingItem {
     const char* item;
     zv::Vec2 home;
 };
+void PrintTo(const WaitingItem& c, std::ostream* out) { *out << c.name; }
 
 class Level5WaitingItemTest : public Level5Test, public ::testing::WithParamInterface<WaitingItem> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,7 @@ struct EmptyTap {
     zv::Vec2 home;
     bool wrong;
 };
+void PrintTo(const EmptyTap& c, std::ostream* out) { *out << c.name; }
 
 class Level7EmptyTapTest : public Level7Test, public ::testing::WithParamInterface<EmptyTap> {};
 
