@@ -163,6 +163,17 @@ void ExperimentScene::park(zv::Node* node) { node->setPosition(frame::kParkingPo
 
 void ExperimentScene::pulse(zv::Node* node) { node->runAction(zv::RepeatForever::create(onePulse(0.3f))); }
 
+void ExperimentScene::pulseAfter(zv::Node* node, float delay) {
+    node->runAction(
+        zv::Sequence::create({zv::DelayTime::create(delay), zv::Repeat::create(onePulse(0.3f), kEndlessPulses)}));
+}
+
+void ExperimentScene::pushInAndLeave(zv::Node* tool) {
+    tool->runAction(zv::Sequence::create({zv::MoveBy::create(0.5f, {50 * scaleX, 0}), zv::DelayTime::create(0.3f),
+                                          zv::MoveBy::create(0.2f, {-50 * scaleX, 0}), zv::DelayTime::create(1),
+                                          zv::MoveBy::create(0.3f, {-1000 * scaleX, 0}), zv::DelayTime::create(1)}));
+}
+
 void ExperimentScene::slideIn(zv::Node* item, const SlideIn& slide) {
     std::vector<zv::FiniteTimeAction*> steps;
     if (slide.delay > 0) steps.push_back(zv::DelayTime::create(slide.delay));
@@ -311,7 +322,7 @@ bool ExperimentScene::dragCarried(std::span<const Carry> carries) {
         } else if (carry.dragged) {
             park(carry.item);
         }
-        pauseTouch(carry.pause);
+        if (carry.pause > 0) pauseTouch(carry.pause);
         stepIndex = carry.nextStep == -2 ? carry.step + 1 : carry.nextStep;
         if (carry.next) pulse(carry.next);
         if (carry.then) carry.then();

@@ -92,7 +92,7 @@ struct Carry {
     zv::Sprite* placed = nullptr;  // revealed by the drop
     zv::Vec2 target;               // where the hint marker goes (design)
     zv::Vec2 home;                 // its place on the shelf (design)
-    float pause = 1;               // touch off after the drop
+    float pause = 1;               // touch off after the drop; 0: touch stays on
     zv::Sprite* next = nullptr;    // pulses after the drop; none after the last
     // What follows the finger: the panel item itself (null), or a hidden twin
     // shown in the item's place while the item is made invisible.
@@ -173,6 +173,13 @@ protected:
     static void park(zv::Node* node);
     // Repeats forever [grow to 1.1 in 0.3 s, back in 0.3 s].
     static void pulse(zv::Node* node);
+    // Waits `delay`, then pulses without end, as the first item of a row
+    // does after its slide.
+    static void pulseAfter(zv::Node* node, float delay);
+    // A tool at work on its target: pushed in 50 units to the right in
+    // 0.5 s, held 0.3 s, drawn back in 0.2 s, and 1 s later carried off
+    // to the left, out of the scene.
+    static void pushInAndLeave(zv::Node* tool);
     static void slideIn(zv::Node* item, const SlideIn& slide);
     // A hidden effect shown for one run of its animation: after `delay` it
     // appears at once, plays the animation and is gone at once.

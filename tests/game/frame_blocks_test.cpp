@@ -26,6 +26,7 @@ struct Variant {
     float touchOffAtStart = 0;
     HintMarkerOrder hintMarker = HintMarkerOrder::BeforeScene;
     AfterDrop spoonAfterDrop = AfterDrop::Park;
+    float spoonPause = 1;
 };
 
 class TwoItems : public ExperimentScene {
@@ -36,7 +37,8 @@ public:
                            .hintMarker = v.hintMarker,
                            .panelAnimationDelay = v.panelAnimationDelay,
                            .touchOffAtStart = v.touchOffAtStart}),
-          spoonAfterDrop(v.spoonAfterDrop) {}
+          spoonAfterDrop(v.spoonAfterDrop),
+          spoonPause(v.spoonPause) {}
     static TwoItems* create(const Variant& v) {
         auto* layer = new TwoItems(v);
         if (!layer->init()) {
@@ -81,7 +83,7 @@ private:
              .placed = spoonPlaced,
              .target = kSpoonTarget,
              .home = kSpoonHome,
-             .pause = 1,
+             .pause = spoonPause,
              .afterDrop = spoonAfterDrop,
              .nextStep = 5,
              .then =
@@ -106,6 +108,7 @@ private:
     zv::Sprite* bowlPlaced = nullptr;
     zv::Sprite* spoonPlaced = nullptr;
     AfterDrop spoonAfterDrop;
+    float spoonPause;
     std::array<Carry, 2> carries{};
 };
 
@@ -291,3 +294,56 @@ TEST(FrameNames, FrameFilesRepeatNumbersToHoldAFrame) {
 }
 
 }  // namespace
+
+// The frame's blocks that act on any node, reached from outside a scene.
+struct NodeBlocks : ExperimentScene {
+    using ExperimentScene::pulseAfter;
+    using ExperimentScene::pushInAndLeave;
+};
+
+TEST_F(FrameBlocksTest, ADelayedPulseWaitsAndThenPulsesWithoutEnd) {
+    open();
+    startPlay();
+    sim.advance(3);
+    zv::Node* spoon = node("spoon");
+    ASSERT_EQ(spoon->getNumberOfRunningActions(), 0u) << "its slide is over";
+    NodeBlocks::pulseAfter(spoon, 1);
+    sim.advance(0.95);
+    EXPECT_FLOAT_EQ(spoon->getScaleX(), scaleX);
+    sim.advance(0.2);
+    EXPECT_GT(spoon->getScaleX(), scaleX);
+    sim.advance(30);
+    EXPECT_GT(spoon->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(FrameBlocksTest, AToolIsPushedInDrawnBackAndThenCarriedOffToTheLeft) {
+    open();
+    startPlay();
+    sim.advance(3);
+    zv::Node* spoon = node("spoon");
+    const float x = spoon->getPositionX();
+    NodeBlocks::pushInAndLeave(spoon);
+    sim.advance(0.55);
+    EXPECT_FLOAT_EQ(spoon->getPositionX(), x + 50 * scaleX) << "held in";
+    sim.advance(0.5);
+    EXPECT_FLOAT_EQ(spoon->getPositionX(), x) << "drawn back, waiting";
+    sim.advance(1.3);
+    EXPECT_FLOAT_EQ(spoon->getPositionX(), x - 1000 * scaleX) << "gone to the left";
+    EXPECT_GT(spoon->getNumberOfRunningActions(), 0u) << "a last second of rest";
+    sim.advance(1);
+    EXPECT_EQ(spoon->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(FrameBlocksTest, ARowWithoutAPauseLeavesTouchOnAfterItsDrop) {
+    open({.spoonPause = 0});
+    startPlay();
+    sim.advance(3);
+    sim.drag(at("bowl"), layerPoint(kBowlTarget));
+    sim.advance(2);
+    // The spoon lands during the drag; the rest of it reaches the scene.
+    sim.drag(at("spoon"), layerPoint(kSpoonTarget));
+    EXPECT_EQ(scene()->getStepIndex(), 5);
+    EXPECT_TRUE(scene()->isTouchOn());
+    EXPECT_FALSE(scene()->isPending(&ExperimentScene::setTouchOn));
+    EXPECT_EQ(scene()->touchBackOnCalls, 1) << "only after the bowl's pause";
+}
