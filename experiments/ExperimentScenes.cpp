@@ -2,7 +2,9 @@
 
 #include "app/SceneRegistry.h"
 #include "experiments/Level1.h"
+#include "experiments/Level10.h"
 #include "experiments/Level11.h"
+#include "experiments/Level12.h"
 #include "experiments/Level2.h"
 #include "experiments/Level3.h"
 #include "experiments/Level4.h"
@@ -14,6 +16,8 @@
 
 void registerExperimentScenes() {
     // One line per experiment, in the order of their numbers.
+    scenes::setExperiment(1, &Level10::createScene);
+    scenes::setExperiment(2, &Level12::createScene);
     scenes::setExperiment(3, &Level2::createScene);
     scenes::setExperiment(4, &Level3::createScene);
     scenes::setExperiment(5, &Level11::createScene);

@@ -371,11 +371,14 @@ def main(out):
         window(f"water_ani_{frame}", 240, 176, JET, jet(frame))
 
     tray_foot = ((RIM[2][0] + RIM[3][0]) / 2, sy(RIM[3][1] - 24))
-    shelf("tray_panel", 200, 64, tray_back() + tray_front(), 0.38, tray_foot)
+    # Shelf items wait at design x -200 for their turn, beside the detail
+    # screen too, so each is at most 140 wide: the squeezed scene shows
+    # x -200 at -58 on the screen.
+    shelf("tray_panel", 150, 56, tray_back() + tray_front(), 0.28, tray_foot)
     shelf("water_bottle_panel", 110, 144, bottle_front(), 0.64, (BOTTLE[0], sy(BOTTLE_BASE) + 2))
-    shelf("screwdriver_panel", 170, 60, screwdriver(HOLE), 1, (SCREWDRIVER[0], sy(SCREWDRIVER[1]) + 16))
+    shelf("screwdriver_panel", 150, 60, screwdriver(HOLE), 0.88, (SCREWDRIVER[0], sy(SCREWDRIVER[1]) + 16))
     shelf("straw_panel", 120, 84, straw(), 0.62, ((STRAW_IN[0] + STRAW_TIP[0]) / 2, sy(STRAW_IN[1]) + 6))
-    shelf("glue_panel", 170, 64, glue_tube(), 0.9, (GLUE[0] - 4, sy(GLUE[1] - 30)))
+    shelf("glue_panel", 150, 64, glue_tube(), 0.8, (GLUE[0] - 4, sy(GLUE[1] - 30)))
     shelf("funnel_panel", 130, 104, funnel_back() + funnel_front(), 1, (FUNNEL_X, sy(STEM_BOTTOM) + 4))
     shelf("balloon_panel", 130, 104, balloon(1), 0.55, (NECK[0] - 20, sy(NECK[1]) + 2))
     detail_screen(out)

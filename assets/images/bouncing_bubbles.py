@@ -595,18 +595,20 @@ def main(out):
     for frame in JUG_POSES:
         window(f"jug_ani_{frame}", 280, 400, JUG, jug_frame(frame))
 
-    # Shelf items.
+    # Shelf items. They wait at design x -200 for their turn, beside the
+    # detail screen too, so each is drawn at most 140 wide: the squeezed
+    # scene puts x -200 at -58 on the screen, and none of them peeks in.
     def shelf(name, w, h, body, scale, foot):
         write(out, f"{name}.svg", shelf_copy(w, h, DEFS + body, scale, foot))
 
-    shelf("bucket_panel", 190, 184, bucket_back() + bucket_front(), 0.82, bucket_foot)
-    shelf("drill_machine_panel", 170, 140, drill(), 0.8, (-116, 124))
+    shelf("bucket_panel", 150, 144, bucket_back() + bucket_front(), 0.63, bucket_foot)
+    shelf("drill_machine_panel", 150, 140, drill(), 0.76, (-116, 124))
     shelf("hot_water_jug_panel", 150, 144, jug_frame(1), 0.78, (JUG_POSES[1][0][0] - 63, sy(JUG_POSES[1][0][1]) + 126))
-    shelf("bucket_cap_panel", 210, 70, lid(), 0.9, (BUCKET_X, sy(LID_Y - LID_DEPTH - LID_RY)))
-    shelf("gas_pipe_panel", 170, 76, coiled_hose(0, 0), 1.1, (0, 0))
-    shelf("dry_ice_bowl_panel", 180, 124, ice_bowl(0, 0), 1, (0, 0))
-    shelf("towel_panel", 170, 64, folded_towel(0, 0), 1, (0, 0))
-    write(out, "liquid_water_bowl.svg", scene_window(200, 110, SOAP[0], SOAP[1], DEFS + soap_back() + soap_front()))
+    shelf("bucket_cap_panel", 150, 70, lid(), 0.62, (BUCKET_X, sy(LID_Y - LID_DEPTH - LID_RY)))
+    shelf("gas_pipe_panel", 150, 76, coiled_hose(0, 0), 0.95, (0, 0))
+    shelf("dry_ice_bowl_panel", 150, 124, ice_bowl(0, 0), 0.86, (0, 0))
+    shelf("towel_panel", 150, 64, folded_towel(0, 0), 0.92, (0, 0))
+    shelf("liquid_water_bowl", 150, 104, soap_back() + soap_front(), 0.78, (SOAP[0], sy(BOWL_BASE_Y) + 2))
     detail_screen(out)
 
 

@@ -1,9 +1,10 @@
+#include "experiments/Level4.h"
+
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "experiments/Level4.h"
 #include "framework/Catalogue.h"
 #include "framework/SettingPnl.h"
 #include "menus/LevelScene.h"
@@ -224,5 +225,5 @@ TEST_F(Level4Test, BackKeyLeavesForLevelSelectAtOnceAndSilentlyEvenWhilePaused) 
     // dispatches it.
     sim.tap(onScreen(sim.find("thumbnail1")));
     sim.advance(1);
-    EXPECT_TRUE(sim.logged("experiment 1 (Level10) is not built yet"));
+    EXPECT_EQ(sim.eventsOfType("scene").back().event.text("class"), "Level10");
 }
