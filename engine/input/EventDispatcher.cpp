@@ -1,7 +1,6 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -61,28 +60,49 @@ void EventDispatcher::clear() {
     touches_.clear();
 }
 
-std::vector<EventListener*> EventDispatcher::listenersInPriorityOrder(int kind) {
-    std::vector<EventListener*> result;
-    Node* scene = Director::getInstance().getInputScene();
-    if (!scene) return result;
-    // Number the nodes in drawing order; the last drawn is on top.
-    std::unordered_map<const Node*, int> drawIndex;
-    int next = 0;
-    auto number = [&](auto&& self, const Node* node) -> void {
-        std::vector<Node*> sorted = node->sortedChildren();
-        size_t i = 0;
-        for (; i < sorted.size() && sorted[i]->getLocalZOrder() < 0; ++i) self(self, sorted[i]);
-        drawIndex[node] = next++;
-        for (; i < sorted.size(); ++i) self(self, sorted[i]);
-    };
-    number(number, scene);
-    for (EventListener* l : listeners_) {
-        if (l->removed_ || static_cast<int>(l->kind()) != kind || !l->node_->isRunning()) continue;
-        if (drawIndex.count(l->node_)) result.push_back(l);
+EventDispatcher::Order EventDispatcher::listenersInPriorityOrder(EventListener::Kind kind) {
+    Order order;
+    if (!spareOrders_.empty()) {
+        order = std::move(spareOrders_.back());
+        spareOrders_.pop_back();
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [&](auto* a, auto* b) { return drawIndex[a->node_] > drawIndex[b->node_]; });
-    return result;
+    Node* scene = Director::getInstance().getInputScene();
+    if (!scene) return order;
+    ranked_.clear();
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        EventListener* l = listeners_[i];
+        if (!l->removed_ && l->kind() == kind && l->node_->isRunning()) ranked_.push_back({l, -1, i});
+    }
+    rankedFound_ = 0;
+    int next = 0;
+    if (!ranked_.empty()) rankByDrawing(scene, next);
+    // Listeners on nodes outside the scene (a running node elsewhere) hear
+    // nothing.
+    std::erase_if(ranked_, [](const Ranked& r) { return r.drawIndex < 0; });
+    std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& a, const Ranked& b) {
+        return a.drawIndex != b.drawIndex ? a.drawIndex > b.drawIndex : a.added < b.added;
+    });
+    for (const Ranked& r : ranked_) order.emplace_back(r.listener);
+    return order;
+}
+
+void EventDispatcher::rankByDrawing(const Node* node, int& next) {
+    const std::vector<Node*>& sorted = node->sortedChildren();
+    size_t i = 0;
+    for (; i < sorted.size() && sorted[i]->getLocalZOrder() < 0 && rankedFound_ < ranked_.size(); ++i)
+        rankByDrawing(sorted[i], next);
+    const int index = next++;
+    for (Ranked& r : ranked_) {
+        if (r.listener->node_ != node) continue;
+        r.drawIndex = index;
+        ++rankedFound_;
+    }
+    for (; i < sorted.size() && rankedFound_ < ranked_.size(); ++i) rankByDrawing(sorted[i], next);
+}
+
+void EventDispatcher::giveBack(Order order) {
+    order.clear();
+    spareOrders_.push_back(std::move(order));
 }
 
 void EventDispatcher::touchDown(int id, Vec2 viewLocation) {
@@ -96,9 +116,7 @@ void EventDispatcher::touchDown(int id, Vec2 viewLocation) {
     if (!touchesEnabled_) return;
     ++dispatching_;
     RefPtr<Touch> keep(touch);
-    std::vector<RefPtr<EventListener>> order;
-    for (EventListener* l : listenersInPriorityOrder(static_cast<int>(EventListener::Kind::Touch)))
-        order.emplace_back(l);
+    Order order = listenersInPriorityOrder(EventListener::Kind::Touch);
     for (auto& ref : order) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(ref.get());
         if (l->removed_ || !l->isEnabled() || !l->onTouchBegan) continue;
@@ -107,6 +125,7 @@ void EventDispatcher::touchDown(int id, Vec2 viewLocation) {
         if (l->isEnabled() && !l->removed_) l->claimed_.insert(id);
         if (l->swallow_) break;
     }
+    giveBack(std::move(order));
     --dispatching_;
     sweep();
 }
@@ -122,9 +141,7 @@ void EventDispatcher::deliverTouch(int id, Vec2 viewLocation, Phase phase) {
     }
     if (!touchesEnabled_) return;
     ++dispatching_;
-    std::vector<RefPtr<EventListener>> order;
-    for (EventListener* l : listenersInPriorityOrder(static_cast<int>(EventListener::Kind::Touch)))
-        order.emplace_back(l);
+    Order order = listenersInPriorityOrder(EventListener::Kind::Touch);
     for (auto& ref : order) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(ref.get());
         if (l->removed_ || !l->isEnabled() || !l->claimed_.count(id)) continue;
@@ -133,6 +150,7 @@ void EventDispatcher::deliverTouch(int id, Vec2 viewLocation, Phase phase) {
         if (handler) handler(touch.get());
         if (l->swallow_) break;
     }
+    giveBack(std::move(order));
     --dispatching_;
     sweep();
 }
@@ -142,14 +160,13 @@ void EventDispatcher::touchUp(int id, Vec2 viewLocation) { deliverTouch(id, view
 
 void EventDispatcher::deliverKey(KeyCode key, KeyPhase phase) {
     ++dispatching_;
-    std::vector<RefPtr<EventListener>> order;
-    for (EventListener* l : listenersInPriorityOrder(static_cast<int>(EventListener::Kind::Keyboard)))
-        order.emplace_back(l);
+    Order order = listenersInPriorityOrder(EventListener::Kind::Keyboard);
     for (auto& ref : order) {
         auto* l = static_cast<EventListenerKeyboard*>(ref.get());
         auto& handler = phase == KeyPhase::Pressed ? l->onKeyPressed : l->onKeyReleased;
         if (!l->removed_ && l->isEnabled() && handler) handler(key);
     }
+    giveBack(std::move(order));
     --dispatching_;
     sweep();
 }

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/input/EventListener.h"
 #include "engine/platform/Platform.h"
 
 namespace zv {
 
-class EventListener;
 class Node;
 class Scene;
 class Touch;
@@ -41,13 +42,32 @@ public:
 private:
     enum class Phase { Moved, Ended };
     enum class KeyPhase { Pressed, Released };
-    // Listeners of the scene input goes to, topmost first.
-    std::vector<EventListener*> listenersInPriorityOrder(int kind);
+    using Order = std::vector<RefPtr<EventListener>>;
+    // The running listeners of that kind in the scene input goes to, topmost
+    // first, each retained for the dispatch. The list comes from a pool and
+    // goes back to it with `giveBack`, so a dispatch allocates nothing once
+    // the pool has grown as deep as dispatches nest.
+    Order listenersInPriorityOrder(EventListener::Kind kind);
+    void giveBack(Order order);
+    // Numbers the nodes in drawing order (the last drawn is on top) and
+    // gives each ranked listener its node's number.
+    void rankByDrawing(const Node* node, int& next);
     void deliverTouch(int id, Vec2 viewLocation, Phase phase);
     void deliverKey(KeyCode key, KeyPhase phase);
     void sweep();
 
+    struct Ranked {
+        EventListener* listener = nullptr;
+        // Drawing number of the listener's node; -1 while not found.
+        int drawIndex = -1;
+        // Place among listeners_, which breaks ties.
+        size_t added = 0;
+    };
+
     std::vector<EventListener*> listeners_;
+    std::vector<Ranked> ranked_;
+    size_t rankedFound_ = 0;
+    std::vector<Order> spareOrders_;
     std::map<int, Touch*> touches_;
     bool touchesEnabled_ = true;
     int dispatching_ = 0;

@@ -163,13 +163,24 @@ void ParticleSystem::Particles::copy(size_t from, size_t to) {
 }
 
 void ParticleSystem::setTotalParticles(size_t totalParticles) {
-    totalParticles = std::min(totalParticles, kMaxParticleCapacity);
-    if (totalParticles == total_) return;
-    particles_.resize(total_, totalParticles);
-    total_ = totalParticles;
+    total_ = std::min(totalParticles, kMaxParticleCapacity);
     count_ = std::min(count_, total_);
-    vertices_.clear();
+    if (allocated_ <= total_) return;
+    particles_.resize(count_, total_);
+    allocated_ = total_;
+    vertices_.resize(4 * allocated_);
     vertices_.shrink_to_fit();
+}
+
+void ParticleSystem::reserveParticles(size_t needed) {
+    needed = std::min(needed, total_);
+    if (needed <= allocated_) return;
+    // Doubling keeps the copies few; the smallest block spares a burst of a
+    // few particles several steps.
+    constexpr size_t kFewest = 64;
+    const size_t grown = std::min(total_, std::max({needed, 2 * allocated_, kFewest}));
+    particles_.resize(count_, grown);
+    allocated_ = grown;
 }
 
 void ParticleSystem::setTexture(const std::string& file) {
@@ -275,6 +286,7 @@ void ParticleSystem::emit(float dt) {
     // Particles due while the system is full are dropped, not saved up.
     const size_t room = total_ - count_;
     const size_t n = due >= static_cast<double>(room) ? room : static_cast<size_t>(due);
+    reserveParticles(count_ + n);
     for (size_t k = 0; k < n; ++k) emitParticle();
     if (oneShot && elapsedTicks_ >= duration) active_ = false;
 }
@@ -326,7 +338,7 @@ void ParticleSystem::draw(DrawContext& context, const AffineTransform& toWorld) 
     // Particles live in the parent's space: take the system's own transform
     // back out.
     const AffineTransform parentToWorld = toWorld * getNodeToParentTransform().inverse();
-    if (vertices_.size() != 4 * total_) vertices_.assign(4 * total_, Vertex{});
+    if (vertices_.size() < 4 * allocated_) vertices_.resize(4 * allocated_);
     const Particles& p = particles_;
     const float opacity = static_cast<float>(getOpacity()) / 255.0f;
     for (size_t i = 0; i < count_; ++i) {

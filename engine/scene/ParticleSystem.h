@@ -22,8 +22,11 @@ class Texture;
 //
 // Particles advance only in update(dt), which the scheduler calls while the
 // system is in the running scene and the director is not paused. The live
-// particles are kept packed at the front of flat arrays sized once for the
-// capacity, so a frame costs in proportion to the live particles only.
+// particles are kept packed at the front of flat arrays, so a frame costs in
+// proportion to the live particles only. The arrays grow with the live count
+// (doubling, up to the capacity) and keep their size once grown, so a large
+// capacity costs no memory until it is used and steady frames allocate
+// nothing.
 // docs/particles.md describes the behaviour and the file format.
 class ParticleSystem : public Node {
 public:
@@ -56,8 +59,8 @@ public:
     [[nodiscard]] bool isFinished() const { return !active_ && count_ == 0; }
     [[nodiscard]] size_t getParticleCount() const { return count_; }
 
-    // The capacity (at most kMaxParticleCapacity). Changing it reallocates;
-    // live particles beyond a smaller capacity are dropped.
+    // The capacity (at most kMaxParticleCapacity). Live particles beyond a
+    // smaller capacity are dropped.
     void setTotalParticles(size_t totalParticles);
     [[nodiscard]] size_t getTotalParticles() const { return total_; }
 
@@ -101,8 +104,8 @@ public:
     [[nodiscard]] std::string describeTexture() const override;
 
 private:
-    // One array per quantity, each as long as the capacity, all in one
-    // block; particle i is element i of every array.
+    // One array per quantity, all of one length, in one block; particle i is
+    // element i of every array.
     struct Particles {
         std::vector<float> storage;
         float *x = nullptr, *y = nullptr, *vx = nullptr, *vy = nullptr, *timeLeft = nullptr;
@@ -114,6 +117,8 @@ private:
         void copy(size_t from, size_t to);
     };
 
+    // Makes room in the arrays for `needed` particles, within the capacity.
+    void reserveParticles(size_t needed);
     void ageParticles(float dt);
     void emit(float dt);
     void emitParticle();
@@ -124,6 +129,8 @@ private:
     ParticleConfig config_;
     Particles particles_;
     size_t total_ = 0;
+    // Particles the arrays hold room for: at least count_, at most total_.
+    size_t allocated_ = 0;
     size_t count_ = 0;
     bool active_ = true;
     bool autoRemoveOnFinish_ = false;
@@ -133,7 +140,7 @@ private:
     double emitCredit_ = 0;
     uint64_t randomState_ = 0;
     Texture* texture_ = nullptr;
-    // Four vertices per particle, sized for the capacity on first draw.
+    // Four vertices for each particle the arrays hold room for.
     std::vector<Vertex> vertices_;
 };
 

@@ -16,7 +16,7 @@ void Scheduler::schedule(Callback callback, Node* target, float interval, unsign
     Timer timer;
     timer.target = target;
     timer.key = key;
-    timer.callback = std::move(callback);
+    timer.callback = std::make_shared<const Callback>(std::move(callback));
     timer.interval = ticksFromSeconds(std::max(0.0f, interval));
     timer.delay = ticksFromSeconds(std::max(0.0f, delay));
     timer.repeatsLeft = repeat == kRepeatForever ? kRepeatForever : repeat + 1;
@@ -26,7 +26,7 @@ void Scheduler::schedule(Callback callback, Node* target, float interval, unsign
 void Scheduler::kill(Timer& timer) {
     if (timer.dead) return;
     timer.dead = true;
-    timer.callback = nullptr;
+    timer.callback.reset();
 }
 
 void Scheduler::unschedule(const std::string& key, Node* target) {
@@ -84,9 +84,9 @@ void Scheduler::update(Ticks dt) {
             firedThisStep = true;
             if (timer.repeatsLeft != kRepeatForever) --timer.repeatsLeft;
             const bool last = timer.repeatsLeft == 0;
-            Callback callback = timer.callback;
+            const std::shared_ptr<const Callback> callback = timer.callback;
             if (last) kill(timer);
-            callback(secondsFromTicks(due == 0 ? dt : due));
+            (*callback)(secondsFromTicks(due == 0 ? dt : due));
         }
     }
     updating_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,10 @@ private:
     struct Timer {
         Node* target = nullptr;
         std::string key;
-        Callback callback;
+        // Shared, so that firing holds the call-back alive through a call
+        // that cancels its own timer without copying it (a copy may
+        // allocate).
+        std::shared_ptr<const Callback> callback;
         Ticks interval = 0;
         Ticks delay = 0;
         Ticks elapsed = 0;
