@@ -35,7 +35,7 @@ void AudioEngine::reset() {
 std::string AudioEngine::path(const std::string& file) const { return resolveAssetPath(root_, file); }
 
 void AudioEngine::complainOnce(const std::string& file) {
-    if (reported_.insert(file).second) log("cannot play sound \"%s\"", file.c_str());
+    if (reported_.insert(file).second) warn("cannot play sound \"%s\"", file.c_str());
 }
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {

@@ -22,7 +22,7 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 SdlAudio::SdlAudio(bool enabled) {
     if (!enabled) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("no audio device (%s): the game plays silently", SDL_GetError());
+        warn("no audio device (%s): the game plays silently", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
