@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "framework/Catalogue.h"
 #include "framework/SettingPnl.h"
+#include "menus/LevelScene.h"
 #include "tests/game/ExperimentFixture.h"
 
 using game::cuesSince;
@@ -380,6 +381,25 @@ TEST_F(Level10Test, ColumnOpenedBeforeTheLastTapStaysOpenAndAfterItNoTouchChange
     sim.tap(layerPoint(kBubble));
     EXPECT_TRUE(cuesSince(sim, after).empty());
     EXPECT_EQ(level()->getStepIndex(), 11);
+}
+
+TEST_F(Level10Test, RestartsFreshWhileTheJugPoursAndTheBackKeyLeavesAtOnce) {
+    playTo(3);
+    place("jugPanel", kJugTarget, 1);
+    SettingPnl* panel = level()->getSettingPanel();
+    panel->openClose(panel);
+    sim.advance(1);
+    expectRestartsFresh();
+    startPlay();
+    const game::Mark t = game::mark(sim);
+    sim.advance(3);
+    EXPECT_TRUE(cuesSince(sim, t).empty()) << "the old scene's water sound died with it";
+    EXPECT_TRUE(hidden("hotWater"));
+    const game::Mark beforeBack = game::mark(sim);
+    sim.backKey();
+    sim.frames(1);
+    EXPECT_NE(sim.layerAs<LevelScene>(), nullptr);
+    EXPECT_TRUE(cuesSince(sim, beforeBack).empty());
 }
 
 }  // namespace

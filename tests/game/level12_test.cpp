@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "framework/Catalogue.h"
 #include "framework/SettingPnl.h"
+#include "menus/LevelScene.h"
 #include "tests/game/ExperimentFixture.h"
 
 using game::cuesSince;
@@ -316,6 +317,23 @@ TEST_F(Level12Test, TheScrewdriverPickedWhileSlidingInComesBackWholeOnItsShelfPl
     game::expectNear(designPosition("screwdriverPanel"), {150, 180});
     sim.advance(1);
     game::expectNear(designPosition("screwdriverPanel"), {150, 180});
+}
+
+TEST_F(Level12Test, RestartsFreshDuringTheFountainAndTheBackKeyLeavesAtOnce) {
+    playTo(7);
+    place("balloonPanel", kBalloon, 1);
+    expectRestartsFresh();
+    startPlay();
+    const game::Mark t = game::mark(sim);
+    sim.advance(9);
+    EXPECT_TRUE(cuesSince(sim, t).empty()) << "no fountain sound, no explanation from the old scene";
+    EXPECT_EQ(sim.find("explanationLabel"), nullptr);
+    EXPECT_EQ(level()->getStepIndex(), -1);
+    const game::Mark beforeBack = game::mark(sim);
+    sim.backKey();
+    sim.frames(1);
+    EXPECT_NE(sim.layerAs<LevelScene>(), nullptr);
+    EXPECT_TRUE(cuesSince(sim, beforeBack).empty());
 }
 
 }  // namespace
