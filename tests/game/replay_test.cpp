@@ -72,6 +72,25 @@ TEST(ReplayScript, ABadLineIsQuotedShortWithItsControlCharactersEscaped) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(parseReplayScript(text).error, expected);
 }
 
+TEST(ReplayScript, AFormattedCommandReadsBackAsTheSameCommand) {
+    const ParsedScript script = parseReplayScript(
+        "wait 0.1\nframes 7\ndown 512.3 0.1\nmove -3 767.9\nup 1e-05 2\ntap 100 200\ndrag 1.5 2 3 4\n"
+        "drag 1 2 3 4 25\nkey back\nkey z\nkey 7\nkey space\nbackground\nforeground\ndump a b.json\nshot s.png\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    std::string text;
+    for (const ReplayCommand& c : script.commands) text += formatReplayCommand(c) + "\n";
+    const ParsedScript again = parseReplayScript(text);
+    ASSERT_TRUE(again.ok()) << again.error << "\n" << text;
+    ASSERT_EQ(again.commands.size(), script.commands.size());
+    for (size_t i = 0; i < script.commands.size(); ++i) {
+        EXPECT_EQ(again.commands[i].kind, script.commands[i].kind) << text;
+        EXPECT_EQ(again.commands[i].numbers, script.commands[i].numbers) << text;
+        EXPECT_EQ(again.commands[i].key, script.commands[i].key) << text;
+        EXPECT_EQ(again.commands[i].file, script.commands[i].file) << text;
+    }
+    EXPECT_EQ(formatReplayCommand(script.commands[2]), "down 512.3 0.1");
+}
+
 TEST(ReplayScript, AByteOrderMarkAtTheStartIsSkipped) {
     const ParsedScript script = parseReplayScript("\xEF\xBB\xBFwait 1\r\ntap 2 3\r\n");
     ASSERT_TRUE(script.ok()) << script.error;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -170,6 +171,57 @@ std::string excerpt(const std::string& text) {
     while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) out += text[i++];
     if (i < text.size()) out += "...";
     return out;
+}
+
+namespace {
+
+std::string keyName(zv::KeyCode key) {
+    const int code = static_cast<int>(key);
+    if (code >= static_cast<int>(zv::KeyCode::A) && code <= static_cast<int>(zv::KeyCode::Z))
+        return std::string(1, static_cast<char>('a' + (code - static_cast<int>(zv::KeyCode::A))));
+    if (code >= static_cast<int>(zv::KeyCode::Num0) && code <= static_cast<int>(zv::KeyCode::Num9))
+        return std::string(1, static_cast<char>('0' + (code - static_cast<int>(zv::KeyCode::Num0))));
+    switch (key) {
+        case zv::KeyCode::Back:
+            return "back";
+        case zv::KeyCode::Backspace:
+            return "backspace";
+        case zv::KeyCode::Enter:
+            return "enter";
+        case zv::KeyCode::Space:
+            return "space";
+        case zv::KeyCode::Tab:
+            return "tab";
+        case zv::KeyCode::Left:
+            return "left";
+        case zv::KeyCode::Right:
+            return "right";
+        case zv::KeyCode::Up:
+            return "up";
+        case zv::KeyCode::Down:
+            return "down";
+        default:
+            return "none";
+    }
+}
+
+std::string shortest(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string formatReplayCommand(const ReplayCommand& command) {
+    std::string verb;
+    for (const auto& [name, shape] : shapes())
+        if (shape.kind == command.kind) verb = name;
+    if (command.kind == ReplayCommand::Kind::Key) return verb + " " + keyName(command.key);
+    if (command.kind == ReplayCommand::Kind::Dump || command.kind == ReplayCommand::Kind::Shot)
+        return verb + " " + command.file;
+    for (double number : command.numbers) verb += " " + shortest(number);
+    return verb;
 }
 
 bool ParsedScript::needsRendering() const {

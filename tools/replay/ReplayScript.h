@@ -34,3 +34,7 @@ std::string excerpt(const std::string& text);
 // Key names a script may use: back, escape, backspace, enter, space, tab,
 // left, right, up, down, a..z, 0..9.
 bool keyFromName(const std::string& name, zv::KeyCode& out);
+
+// One command as a line of a script, which parseReplayScript reads back as
+// the same command (numbers in their shortest exact form).
+std::string formatReplayCommand(const ReplayCommand& command);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/time/Ticks.h"
+
+class Simulator;
+
+namespace zv {
+class Node;
+}
+
+// What must hold after every event the monkey sends, whatever it was.
+namespace monkey {
+
+// The step index's last value in each experiment, by experiment number, as
+// the experiments' rules give them. An experiment missing here is bounded
+// below by -1 only (and said so in the summary).
+const std::map<int, int>& lastSteps();
+
+// A broken rule: which one, and what was seen.
+struct Violation {
+    std::string rule;
+    std::string detail;
+};
+
+// The names of the rules, as the summary prints them.
+std::vector<std::string> ruleDescriptions();
+
+// Checks the rules after each event of one launch. It remembers what it
+// needs between events: the step index of the experiment on screen, and
+// whether the game is in the background.
+class Invariants {
+public:
+    explicit Invariants(Simulator& sim) : sim_(sim) {}
+    void setInBackground(bool background) { background_ = background; }
+    [[nodiscard]] bool inBackground() const { return background_; }
+    [[nodiscard]] std::optional<Violation> check();
+
+    // The highest step index seen in each experiment, by its number.
+    [[nodiscard]] const std::map<int, int>& highestSteps() const { return highest_; }
+
+private:
+    [[nodiscard]] std::optional<Violation> checkScene() const;
+    [[nodiscard]] std::optional<Violation> checkPause() const;
+    [[nodiscard]] std::optional<Violation> checkStepIndex();
+    [[nodiscard]] std::optional<Violation> checkNodesOnScreen();
+    [[nodiscard]] std::optional<Violation> checkMusic() const;
+
+    Simulator& sim_;
+    bool background_ = false;
+    // The experiment layer last seen, and the number of scene changes asked
+    // for by then: a new scene may take the old one's address.
+    const void* stepLayer_ = nullptr;
+    size_t sceneEventsSeen_ = 0;
+    // Scene changes counted so far, and how far the record has been read.
+    size_t sceneEvents_ = 0;
+    size_t eventsRead_ = 0;
+    int lastStep_ = -1;
+    std::map<int, int> highest_;
+    // Where each drawable node of the screen was first seen, where it is,
+    // and since when (game time) it has not moved.
+    struct Rest {
+        zv::Vec2 first;
+        zv::Vec2 at;
+        zv::Ticks since = 0;
+    };
+    std::map<std::pair<const zv::Node*, std::string>, Rest> rests_;
+    const void* restsScene_ = nullptr;
+    size_t restsSceneEvents_ = 0;
+};
+
+}  // namespace monkey

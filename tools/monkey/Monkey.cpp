@@ -1,0 +1,349 @@
+#include "tools/monkey/Monkey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "app/SceneRegistry.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/time/Director.h"
+#include "framework/ExperimentScene.h"
+#include "tools/replay/ReplayRunner.h"
+#include "tools/replay/Simulator.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define ZORVIA_MONKEY_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORVIA_MONKEY_SANITIZED 1
+#endif
+#ifdef ZORVIA_MONKEY_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace monkey {
+
+namespace {
+
+using Kind = ReplayCommand::Kind;
+
+// The level select start plays its way there: the play button, the safety
+// notice's 3 s and the 1 s fade.
+const std::vector<std::pair<Kind, std::vector<double>>> kToLevelSelect = {{Kind::Tap, {512, 230}}, {Kind::Wait, {4.5}}};
+
+ReplayCommand command(Kind kind, std::vector<double> numbers = {}) {
+    ReplayCommand c;
+    c.kind = kind;
+    c.numbers = std::move(numbers);
+    return c;
+}
+
+ReplayCommand keyCommand(zv::KeyCode key) {
+    ReplayCommand c = command(Kind::Key);
+    c.key = key;
+    return c;
+}
+
+zv::Rect worldBox(const zv::Node* node) {
+    const zv::Size size = node->getContentSize();
+    return node->getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+}
+
+// To a tenth of a design unit, so that the script's text holds it exactly.
+double tenth(double v) { return std::round(v * 10) / 10; }
+
+// Chooses the events of one launch.
+class EventMaker {
+public:
+    EventMaker(Simulator& sim, Choices& choices) : sim_(sim), choices_(choices) {}
+
+    // The next command; actions of several commands (a long press, odd
+    // touches) come out one command at a time.
+    ReplayCommand next(bool inBackground) {
+        if (!queued_.empty()) {
+            // Made only now: where it goes may depend on what the commands
+            // before it did (a pick moves the hint marker onto its target).
+            const std::function<ReplayCommand()> make = queued_.front();
+            queued_.erase(queued_.begin());
+            return make();
+        }
+        // In the background nothing can be touched: time passes until the
+        // game comes back.
+        if (inBackground) return pick(3) == 0 ? waitCommand() : command(Kind::Foreground);
+        const uint32_t roll = pick(100);
+        if (roll < 30) return command(Kind::Tap, point());
+        if (roll < 44) return drag();
+        if (roll < 56) return carry();
+        if (roll < 60) return command(Kind::Tap, anywhere());
+        if (roll < 65) return longPress();
+        if (roll < 70) return oddTouches();
+        if (roll < 77) return keyCommand(zv::KeyCode::Back);
+        if (roll < 78) return keyCommand(pick(2) == 0 ? zv::KeyCode::Space : zv::KeyCode::A);
+        if (roll < 81) return command(Kind::Background);
+        if (roll < 97) return waitCommand();
+        return command(Kind::Frames, {static_cast<double>(1 + pick(10))});
+    }
+
+private:
+    uint32_t pick(uint32_t bound) { return choices_.below(bound); }
+
+    // Mostly short waits; now and then long enough for a finale or a
+    // popup's timer.
+    ReplayCommand waitCommand() {
+        const uint32_t roll = pick(10);
+        const double seconds = roll < 7 ? 0.1 * (1 + pick(20)) : roll < 9 ? 2.0 + pick(40) * 0.1 : 6.0 + pick(10);
+        return command(Kind::Wait, {tenth(seconds)});
+    }
+
+    std::vector<double> anywhere() { return {tenth(pick(10240) / 10.0), tenth(pick(7680) / 10.0)}; }
+
+    // What the screen shows: nodes drawn on it, most of them things to touch.
+    std::vector<const zv::Node*> shownNodes() const {
+        std::vector<const zv::Node*> out;
+        std::vector<const zv::Node*> stack;
+        if (const zv::Layer* layer = sim_.runningLayer()) stack.push_back(layer);
+        while (!stack.empty()) {
+            const zv::Node* node = stack.back();
+            stack.pop_back();
+            if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) continue;
+            const zv::Rect box = worldBox(node);
+            if (box.size.width > 0 && box.size.height > 0 && box.intersectsRect({0, 0, 1024, 768})) out.push_back(node);
+            // Children in order, so the same tree gives the same choices.
+            for (auto it = node->getChildren().rbegin(); it != node->getChildren().rend(); ++it) stack.push_back(*it);
+        }
+        return out;
+    }
+
+    // A point inside a shown node, or anywhere.
+    std::vector<double> point() {
+        const std::vector<const zv::Node*> nodes = shownNodes();
+        if (nodes.empty()) return anywhere();
+        return inside(nodes[pick(static_cast<uint32_t>(nodes.size()))]);
+    }
+
+    // A point of the node's box, cut to the window.
+    std::vector<double> inside(const zv::Node* node) {
+        const zv::Rect box = worldBox(node);
+        const double x0 = std::max(0.0f, box.minX()), x1 = std::min(1024.0f, box.maxX());
+        const double y0 = std::max(0.0f, box.minY()), y1 = std::min(768.0f, box.maxY());
+        return {tenth(x0 + (x1 - x0) * pick(1001) / 1000.0), tenth(y0 + (y1 - y0) * pick(1001) / 1000.0)};
+    }
+
+    // Where an experiment wants the carried item: its hint marker, if shown.
+    std::optional<std::vector<double>> dropTarget() const {
+        const auto* level = dynamic_cast<const ExperimentScene*>(sim_.runningLayer());
+        if (!level || !level->getHintMarker()) return std::nullopt;
+        const zv::Node* marker = level->getHintMarker();
+        const zv::Vec2 at = marker->getParent()->convertToWorldSpace(marker->getPosition());
+        if (!zv::Rect(0, 0, 1024, 768).containsPoint(at)) return std::nullopt;
+        return std::vector<double>{tenth(at.x), tenth(at.y)};
+    }
+
+    ReplayCommand drag() {
+        std::vector<double> numbers = point();
+        const std::optional<std::vector<double>> target = pick(2) == 0 ? dropTarget() : std::nullopt;
+        const std::vector<double> to = target ? *target : point();
+        numbers.insert(numbers.end(), to.begin(), to.end());
+        numbers.push_back(static_cast<double>(1 + pick(25)));
+        return command(Kind::Drag, numbers);
+    }
+
+    // A finger down on something (what moves or pulses, half the time),
+    // then straight to where the experiment now wants it, and up.
+    ReplayCommand carry() {
+        std::vector<const zv::Node*> nodes = shownNodes();
+        std::vector<const zv::Node*> busy;
+        std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(busy),
+                     [](const zv::Node* n) { return n->getNumberOfRunningActions() > 0; });
+        const std::vector<const zv::Node*>& from = !busy.empty() && pick(2) == 0 ? busy : nodes;
+        const std::vector<double> at =
+            from.empty() ? anywhere() : inside(from[pick(static_cast<uint32_t>(from.size()))]);
+        auto target = std::make_shared<std::vector<double>>();
+        queued_.emplace_back([] { return command(Kind::Frames, {1}); });
+        queued_.emplace_back([this, target] {
+            const std::optional<std::vector<double>> drop = dropTarget();
+            *target = drop ? *drop : point();
+            return command(Kind::Move, *target);
+        });
+        queued_.emplace_back([target] { return command(Kind::Up, *target); });
+        return command(Kind::Down, at);
+    }
+
+    ReplayCommand longPress() {
+        const std::vector<double> at = point();
+        const double held = tenth(0.5 + pick(26) * 0.1);
+        queued_.emplace_back([held] { return command(Kind::Wait, {held}); });
+        queued_.emplace_back([at] { return command(Kind::Up, at); });
+        return command(Kind::Down, at);
+    }
+
+    // A lift without a touch, a move without one, a second touch-down, a
+    // back key in the middle of a touch.
+    ReplayCommand oddTouches() {
+        switch (pick(5)) {
+            case 0:
+                return command(Kind::Up, point());
+            case 1:
+                return command(Kind::Move, point());
+            case 2:
+                queued_.emplace_back([this] { return command(Kind::Down, point()); });
+                return command(Kind::Down, point());
+            case 3:
+                queued_.emplace_back([] { return keyCommand(zv::KeyCode::Back); });
+                queued_.emplace_back([this] { return command(Kind::Up, point()); });
+                return command(Kind::Down, point());
+            default:
+                queued_.emplace_back([] { return command(Kind::Frames, {1}); });
+                queued_.emplace_back([this] { return command(Kind::Move, point()); });
+                return command(Kind::Down, point());
+        }
+    }
+
+    Simulator& sim_;
+    Choices& choices_;
+    std::vector<std::function<ReplayCommand()>> queued_;
+};
+
+SimulatorOptions launchOptions(uint64_t seed, const Start& start) {
+    // As the replay runner launches: a script replays what the monkey did.
+    SimulatorOptions options;
+    options.seed = seed;
+    options.experiment = start.experiment;
+    return options;
+}
+
+// What a sanitizer report needs to be replayed: the run under way.
+struct RunUnderWay {
+    uint64_t seed = 0;
+    Start start;
+    const std::vector<ReplayCommand>* script = nullptr;
+};
+RunUnderWay gRunUnderWay;
+
+#ifdef ZORVIA_MONKEY_SANITIZED
+void printRunUnderWay() {
+    if (!gRunUnderWay.script) return;
+    const Finding finding{
+        {"a sanitizer's report", "see above"}, gRunUnderWay.seed, gRunUnderWay.start, "", *gRunUnderWay.script};
+    std::fprintf(stderr, "monkey: the sanitizer stopped seed %llu; the script up to then:\n%s",
+                 static_cast<unsigned long long>(gRunUnderWay.seed), replayText(finding, finding.script).c_str());
+}
+#endif
+
+// Runs the command and keeps the rules' record of the background up to date.
+void send(Simulator& sim, Invariants& rules, const ReplayCommand& c) {
+    runReplayCommand(sim, c);
+    if (c.kind == Kind::Background) rules.setInBackground(true);
+    if (c.kind == Kind::Foreground) rules.setInBackground(false);
+}
+
+}  // namespace
+
+uint32_t ByteChoices::below(uint32_t bound) {
+    uint32_t value = 0;
+    for (int i = 0; i < 2; ++i) value = (value << 8) | (at_ < bytes_.size() ? bytes_[at_++] : 0u);
+    return value % bound;
+}
+
+std::string Start::describe() const {
+    if (experiment != 0) return "experiment " + std::to_string(experiment);
+    return levelSelect ? "level select" : "the title screen";
+}
+
+std::vector<Start> startingScreens() {
+    std::vector<Start> out = {Start{}, Start{0, true}};
+    for (int number = 1; number <= 12; ++number)
+        if (scenes::hasExperiment(number)) out.push_back(Start{number, false});
+    return out;
+}
+
+RunResult runOnce(uint64_t seed, const Start& start, Choices& choices, size_t events) {
+    RunResult result;
+    Simulator sim(launchOptions(seed, start));
+    Invariants rules(sim);
+    EventMaker maker(sim, choices);
+    std::vector<ReplayCommand> script;
+    gRunUnderWay = {seed, start, &script};
+#ifdef ZORVIA_MONKEY_SANITIZED
+    __sanitizer_set_death_callback(printRunUnderWay);
+#endif
+    auto broke = [&](const Violation& v) {
+        const zv::Layer* layer = sim.runningLayer();
+        result.finding = Finding{v, seed, start, layer ? layer->className() : "no screen", script};
+        return true;
+    };
+    bool stopped = false;
+    if (auto v = rules.check()) stopped = broke(*v);
+    if (start.levelSelect)
+        for (const auto& [kind, numbers] : kToLevelSelect) {
+            if (stopped) break;
+            script.push_back(command(kind, numbers));
+            send(sim, rules, script.back());
+            if (auto v = rules.check()) stopped = broke(*v);
+        }
+    while (!stopped && result.events < events && choices.more()) {
+        script.push_back(maker.next(rules.inBackground()));
+        send(sim, rules, script.back());
+        ++result.events;
+        if (auto v = rules.check()) stopped = broke(*v);
+    }
+    gRunUnderWay = {};
+    result.highestSteps = rules.highestSteps();
+    if (zv::Layer* layer = sim.runningLayer()) result.screenAtEnd = layer->className();
+    return result;
+}
+
+std::optional<size_t> replayBreaks(uint64_t seed, const Start& start, const std::vector<ReplayCommand>& script,
+                                   const std::string& rule) {
+    Simulator sim(launchOptions(seed, start));
+    Invariants rules(sim);
+    if (auto v = rules.check(); v && v->rule == rule) return 0;
+    for (size_t i = 0; i < script.size(); ++i) {
+        send(sim, rules, script[i]);
+        if (auto v = rules.check(); v && v->rule == rule) return i;
+    }
+    return std::nullopt;
+}
+
+std::vector<ReplayCommand> shorten(const Finding& finding, int attempts) {
+    std::vector<ReplayCommand> best = finding.script;
+    // Drops ever smaller runs of commands while the rule still breaks,
+    // cutting the script after the command where it breaks.
+    for (size_t chunk = std::max<size_t>(1, best.size() / 2); attempts > 0;) {
+        bool dropped = false;
+        for (size_t from = 0; from < best.size() && attempts > 0;) {
+            std::vector<ReplayCommand> tried(best.begin(), best.begin() + static_cast<long>(from));
+            tried.insert(tried.end(), best.begin() + static_cast<long>(std::min(best.size(), from + chunk)),
+                         best.end());
+            --attempts;
+            if (auto at = replayBreaks(finding.seed, finding.start, tried, finding.violation.rule)) {
+                tried.resize(*at + 1);
+                best = std::move(tried);
+                dropped = true;
+            } else {
+                from += chunk;
+            }
+        }
+        if (!dropped && chunk == 1) break;
+        if (!dropped) chunk = std::max<size_t>(1, chunk / 2);
+    }
+    return best;
+}
+
+std::string replayText(const Finding& finding, const std::vector<ReplayCommand>& script) {
+    std::string text = "# monkey, seed " + std::to_string(finding.seed) + ", from " + finding.start.describe() + ": " +
+                       finding.violation.rule + "\n# " + finding.violation.detail +
+                       "\n# replay: zorvia --headless --seed " + std::to_string(finding.seed) +
+                       (finding.start.experiment ? " --experiment " + std::to_string(finding.start.experiment) : "") +
+                       " --script FILE\n";
+    for (const ReplayCommand& c : script) text += formatReplayCommand(c) + "\n";
+    return text;
+}
+
+}  // namespace monkey

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/monkey/Invariants.h"
+#include "tools/replay/ReplayScript.h"
+
+// The monkey: the real game, launched headless through the Simulator, sent
+// random taps, drags, long presses, touches in odd orders, back keys, trips
+// to the background and waits, with its rules checked after every event.
+// Every event is a replay-script command, so whatever breaks a rule can be
+// replayed with `zorvia --headless`.
+namespace monkey {
+
+// Where the monkey's choices come from: a seeded generator, or a fuzzer's
+// input.
+class Choices {
+public:
+    virtual ~Choices() = default;
+    // A number from 0 to bound - 1; bound is above 0.
+    virtual uint32_t below(uint32_t bound) = 0;
+    // False once a fuzzer's input is used up.
+    [[nodiscard]] virtual bool more() const { return true; }
+};
+
+class SeededChoices : public Choices {
+public:
+    explicit SeededChoices(uint64_t seed) : generator_(seed) {}
+    uint32_t below(uint32_t bound) override { return static_cast<uint32_t>(generator_() % bound); }
+
+private:
+    std::mt19937_64 generator_;
+};
+
+// Two bytes of the input a choice; zeros once it is used up.
+class ByteChoices : public Choices {
+public:
+    explicit ByteChoices(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    uint32_t below(uint32_t bound) override;
+    [[nodiscard]] bool more() const override { return at_ < bytes_.size(); }
+
+private:
+    std::span<const uint8_t> bytes_;
+    size_t at_ = 0;
+};
+
+// Where a launch starts: the title screen, level select (reached by the
+// script's first commands), or an experiment opened with --experiment.
+struct Start {
+    int experiment = 0;
+    bool levelSelect = false;
+    [[nodiscard]] std::string describe() const;
+};
+// The title screen, level select and every experiment the registry can
+// start (filled by a launch; before any, only the menus).
+std::vector<Start> startingScreens();
+
+struct Finding {
+    Violation violation;
+    uint64_t seed = 0;  // the game's seed
+    Start start;
+    // The screen's class when the rule broke.
+    std::string screen;
+    // The script up to and including the event after which the rule broke.
+    std::vector<ReplayCommand> script;
+};
+
+struct RunResult {
+    size_t events = 0;
+    std::optional<Finding> finding;
+    std::map<int, int> highestSteps;
+    std::string screenAtEnd;
+};
+
+// One launch with the game's random choices seeded, and up to `events`
+// events chosen by `choices`, the rules checked after each.
+RunResult runOnce(uint64_t seed, const Start& start, Choices& choices, size_t events);
+
+// Replays a script from the launch; the index of the command after which
+// the rule named `rule` breaks, if it does.
+std::optional<size_t> replayBreaks(uint64_t seed, const Start& start, const std::vector<ReplayCommand>& script,
+                                   const std::string& rule);
+
+// A shorter script that still breaks the finding's rule, trying at most
+// `attempts` replays.
+std::vector<ReplayCommand> shorten(const Finding& finding, int attempts);
+
+// The script as the text of a replay file, headed by what broke and the
+// command line that replays it.
+std::string replayText(const Finding& finding, const std::vector<ReplayCommand>& script);
+
+}  // namespace monkey
