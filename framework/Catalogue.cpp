@@ -88,8 +88,10 @@ void startExperiment(int number) {
     const ExperimentEntry* entry = experimentEntry(number);
     if (!entry) return;
     zv::Scene* scene = scenes::experiment(number);
+    // Every row has a scene; a program entry that forgot to register one
+    // leaves the running screen, and says so.
     if (!scene) {
-        zv::log("experiment %d (%s) is not built yet", number, entry->sceneClass);
+        zv::warn("experiment %d (%s) has no scene registered", number, entry->sceneClass);
         return;
     }
     zv::Director::getInstance().replaceScene(scene);

@@ -21,7 +21,7 @@ std::string detailScreenFile(int number);
 
 // Replaces the running scene at once, without a transition, with a new scene
 // of the experiment from the scene registry. Outside 1..12 the running scene
-// stays; a row whose scene is not registered logs one line and also leaves
+// stays; a row whose scene is not registered warns once and also leaves
 // it.
 void startExperiment(int number);
 

@@ -48,7 +48,7 @@ SimulatorOptions opening(int number) {
 class FrameTest : public ::testing::TestWithParam<FrameRow> {
 protected:
     void SetUp() override {
-        if (!scenes::hasExperiment(GetParam().number)) GTEST_SKIP() << "experiment not built";
+        ASSERT_TRUE(scenes::hasExperiment(GetParam().number)) << "every catalogue row has its scene";
         sim.frames(1);
         ASSERT_NE(scene(), nullptr);
     }

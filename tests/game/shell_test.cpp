@@ -156,7 +156,7 @@ TEST_P(EveryScreen, RunsAFewHundredFramesWithoutAComplaint) {
     if (run.experiment == 0) {
         scene = run.name == "TitleScreen" ? scenes::titleScreen() : scenes::levelSelect();
     } else {
-        if (!scenes::hasExperiment(run.experiment)) GTEST_SKIP() << "experiment not built yet";
+        ASSERT_TRUE(scenes::hasExperiment(run.experiment)) << "every catalogue row has its scene";
         scene = scenes::experiment(run.experiment);
     }
     ASSERT_NE(scene, nullptr);
