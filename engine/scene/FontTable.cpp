@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
 
 #include "engine/core/AssetPath.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/time/Director.h"
 
@@ -38,11 +39,17 @@ FontTable& FontTable::shared() {
 void FontTable::load(const std::string& assetRoot) {
     loaded_ = true;
     root_ = assetRoot;
+    std::string text;
+    std::string why;
+    hasTable_ = readWholeFile(resolveAssetPath(root_, kFileName), text, why) == FileRead::Read;
+    read(text);
+}
+
+void FontTable::read(const std::string& text) {
     files_.clear();
     loggedFaces_.clear();
     loggedFiles_.clear();
-    std::ifstream in(resolveAssetPath(root_, kFileName));
-    hasTable_ = static_cast<bool>(in);
+    std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         line = trim(line.substr(0, line.find('#')));

@@ -22,6 +22,9 @@ public:
     // Reads "fonts.map" in `assetRoot`, forgetting any earlier table and the
     // faces already logged.
     void load(const std::string& assetRoot);
+    // Reads a table's text in place of the current one (what load does with
+    // the file's text).
+    void read(const std::string& text);
     [[nodiscard]] const std::string& assetRoot() const { return root_; }
     [[nodiscard]] bool hasTable() const { return hasTable_; }
 

@@ -64,6 +64,9 @@ TEST(ReplayScript, ABadLineIsQuotedShortWithItsControlCharactersEscaped) {
         {std::string("wa\x01it 1\n"), "line 1: unknown command 'wa\\x01it': \"wa\\x01it 1\""},
         {std::string("key \x1b[A\ttab\n"), "line 1: key takes one key name: \"key \\x1b[A\\ttab\""},
         {std::string("tap 1 2\nwait \x7f\n"), "line 2: '\\x7f' is not a number: \"wait \\x7f\""},
+        // Bytes that only continue a character, as many as there are: cut.
+        {"tap 1 " + std::string(100000, '\x9b') + "\n",
+         "line 1: '" + std::string(63, '\x9b') + "...' is not a number: \"tap 1 " + std::string(57, '\x9b') + "...\""},
         // Cut before a character of several bytes, not inside it.
         {"tap " + std::string(55, 'y') + "\xc3\xa9\xc3\xa9\xc3\xa9z\n",
          "line 1: '" + std::string(55, 'y') + "\xc3\xa9\xc3\xa9\xc3\xa9...' is not a number: \"tap " +
@@ -155,6 +158,10 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRejectsTheRest) {
         {{"--script", "s.replay"}, false, "--script goes with --headless"},
         {{"--log", "session.jsonl", "--experiment", "9"}, true, ""},
         {{"--experiment", "13"}, false, "--experiment takes an experiment number from 1 to 12"},
+        {{"--stats", "--frames", "600"}, true, ""},
+        {{"--frames", "0"}, false, "--frames takes a number of frames from 1 up"},
+        {{"--frames", "-5"}, false, "--frames takes a number of frames from 1 up"},
+        {{"--headless", "--script", "s.replay", "--stats"}, false, "--stats and --frames go with the window"},
         {{"--colour"}, false, "unknown option '--colour'"},
         {{"--log"}, false, "--log needs a value"},
     };

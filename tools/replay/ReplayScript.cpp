@@ -167,8 +167,10 @@ std::string excerpt(const std::string& text) {
             out += static_cast<char>(c);
         }
     }
-    // Not cut inside a UTF-8 sequence.
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) out += text[i++];
+    // Not cut inside a UTF-8 sequence: at most the three bytes that may
+    // follow its first.
+    for (int more = 0; more < 3 && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++more)
+        out += text[i++];
     if (i < text.size()) out += "...";
     return out;
 }
