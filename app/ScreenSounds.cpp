@@ -14,6 +14,12 @@ void applySoundSwitch() {
 
 void flipSoundSwitch() {
     isMusicRunning = !isMusicRunning;
-    if (isMusicRunning) playButtonTap();
+    if (isMusicRunning) {
+        playButtonTap();
+        // Music paused in the background while the switch was off stays
+        // paused on coming back; switched on, it is heard again.
+        zv::AudioEngine& audio = zv::AudioEngine::getInstance();
+        if (audio.isMusicPaused()) audio.resumeBackgroundMusic();
+    }
     applySoundSwitch();
 }

@@ -68,7 +68,13 @@ bool LevelScene::init() {
     return true;
 }
 
-void LevelScene::playLvl() { startExperiment(whichLevel); }
+void LevelScene::playLvl() {
+    startExperiment(whichLevel);
+    // The pick switched touch off. An experiment that cannot start leaves
+    // this screen running, and it must answer again; one that starts takes
+    // its place at the end of this frame, before another touch arrives.
+    setTouchEnabled(true);
+}
 
 void LevelScene::touchBegan() {
     if (inside(homeButton) && homeButton->getNumberOfRunningActions() == 0) {

@@ -23,7 +23,8 @@ constexpr const char* kScene = "a scene runs";
 constexpr const char* kPause = "the director is paused only under a detail screen or a popup";
 constexpr const char* kSteps = "the step index stays from -1 to its last value and only moves as the rules allow";
 constexpr const char* kOnScreen =
-    "no node the screen needs is left outside the window (moved there and still for 60 s of play)";
+    "no node the screen needs is left outside the window (moved there and still for 60 s of play, before the "
+    "experiment is complete)";
 constexpr const char* kMusic = "the music plays exactly when the sound switch is on and the game is in the foreground";
 
 // Parked nodes wait at (100000000, 100000000); anything this far is parked.
@@ -152,6 +153,12 @@ std::optional<Violation> Invariants::checkNodesOnScreen() {
     zv::Scene* scene = sim_.runningScene();
     // A fade shows two scenes in turn: the screen is looked at once it ends.
     if (dynamic_cast<zv::TransitionFade*>(scene)) return std::nullopt;
+    // A complete experiment needs nothing of its scene any more (the
+    // train of experiment 5 leaves it).
+    if (const auto* level = dynamic_cast<const ExperimentScene*>(sim_.runningLayer())) {
+        const auto last = lastSteps().find(level->frameParameters().experiment);
+        if (last != lastSteps().end() && level->getStepIndex() == last->second) return std::nullopt;
+    }
     if (scene != restsScene_ || sceneEvents_ != restsSceneEvents_) {
         rests_.clear();
         restsScene_ = scene;

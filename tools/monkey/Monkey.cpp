@@ -61,7 +61,10 @@ double tenth(double v) { return std::round(v * 10) / 10; }
 // Chooses the events of one launch.
 class EventMaker {
 public:
-    EventMaker(Simulator& sim, Choices& choices) : sim_(sim), choices_(choices) {}
+    // Two launches in three wander anywhere; the third plays: it mostly
+    // carries what moves or pulses to where the experiment wants it, and
+    // waits, so that the later steps of the experiments are reached too.
+    EventMaker(Simulator& sim, Choices& choices) : sim_(sim), choices_(choices), plays_(choices.below(3) == 0) {}
 
     // The next command; actions of several commands (a long press, odd
     // touches) come out one command at a time.
@@ -76,6 +79,11 @@ public:
         // In the background nothing can be touched: time passes until the
         // game comes back.
         if (inBackground) return pick(3) == 0 ? waitCommand() : command(Kind::Foreground);
+        return plays_ ? playing() : wandering();
+    }
+
+private:
+    ReplayCommand wandering() {
         const uint32_t roll = pick(100);
         if (roll < 30) return command(Kind::Tap, point());
         if (roll < 44) return drag();
@@ -90,7 +98,16 @@ public:
         return command(Kind::Frames, {static_cast<double>(1 + pick(10))});
     }
 
-private:
+    ReplayCommand playing() {
+        const uint32_t roll = pick(100);
+        if (roll < 50) return carry();
+        if (roll < 65) return command(Kind::Tap, busyPoint());
+        if (roll < 72) return command(Kind::Tap, point());
+        if (roll < 95) return waitCommand();
+        if (roll < 98) return keyCommand(zv::KeyCode::Back);
+        return command(Kind::Background);
+    }
+
     uint32_t pick(uint32_t bound) { return choices_.below(bound); }
 
     // Mostly short waits; now and then long enough for a finale or a
@@ -154,16 +171,21 @@ private:
         return command(Kind::Drag, numbers);
     }
 
-    // A finger down on something (what moves or pulses, half the time),
-    // then straight to where the experiment now wants it, and up.
-    ReplayCommand carry() {
-        std::vector<const zv::Node*> nodes = shownNodes();
+    // A point in something that moves or pulses (an item to pick, most
+    // likely), or anywhere shown.
+    std::vector<double> busyPoint() {
+        const std::vector<const zv::Node*> nodes = shownNodes();
         std::vector<const zv::Node*> busy;
         std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(busy),
                      [](const zv::Node* n) { return n->getNumberOfRunningActions() > 0; });
-        const std::vector<const zv::Node*>& from = !busy.empty() && pick(2) == 0 ? busy : nodes;
-        const std::vector<double> at =
-            from.empty() ? anywhere() : inside(from[pick(static_cast<uint32_t>(from.size()))]);
+        if (busy.empty()) return point();
+        return inside(busy[pick(static_cast<uint32_t>(busy.size()))]);
+    }
+
+    // A finger down on something (what moves or pulses, more often when
+    // playing), then straight to where the experiment now wants it, and up.
+    ReplayCommand carry() {
+        const std::vector<double> at = pick(plays_ ? 5 : 2) != 0 ? busyPoint() : point();
         auto target = std::make_shared<std::vector<double>>();
         queued_.emplace_back([] { return command(Kind::Frames, {1}); });
         queued_.emplace_back([this, target] {
@@ -207,6 +229,7 @@ private:
 
     Simulator& sim_;
     Choices& choices_;
+    bool plays_ = false;
     std::vector<std::function<ReplayCommand()>> queued_;
 };
 
