@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "engine/actions/Tween.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
@@ -108,9 +109,9 @@ TEST(MonkeyRules, TheMusicRuleFollowsTheSwitchAndTheBackground) {
     EXPECT_EQ(ruleBroken(rules), "");
 }
 
-// A node moved out of the window and left there for a minute of play is
-// caught; one that waits where it was built, or is parked, is not.
-TEST(MonkeyRules, TheWindowRuleCatchesANodeLeftOutsideTheWindow) {
+// A node that pulses outside the window for a minute of play is caught; one
+// that waits idle there, moves, or is parked, is not.
+TEST(MonkeyRules, TheWindowRuleCatchesANodeThatPulsesOutsideTheWindow) {
     Simulator sim;
     sim.advance(5);  // past the safety notice's slide, so nothing of the title moves but its decorations
     monkey::Invariants rules(sim);
@@ -123,14 +124,16 @@ TEST(MonkeyRules, TheWindowRuleCatchesANodeLeftOutsideTheWindow) {
         return sprite;
     };
     add("waiting", {-300, 300});
-    zv::Sprite* left = add("left", {300, 300});
-    zv::Sprite* parked = add("parked", {300, 300});
-    EXPECT_EQ(ruleBroken(rules), "");
-    left->setPosition(-400, 300);
-    parked->setPosition(100000000, 100000000);
+    add("sliding", {-300, 400})->runAction(zv::RepeatForever::create(zv::MoveBy::create(1, {-10, 0})));
+    add("parked", {100000000, 100000000})->runAction(zv::RepeatForever::create(zv::ScaleTo::create(0.3f, 1.1f)));
+    zv::Sprite* pulsing = add("pulsing", {-400, 300});
+    pulsing->runAction(zv::RepeatForever::create(
+        zv::Sequence::create({zv::ScaleTo::create(0.3f, 1.1f), zv::ScaleTo::create(0.3f, 1.0f)})));
     EXPECT_EQ(ruleBroken(rules), "");
     sim.advance(59);
     EXPECT_EQ(ruleBroken(rules), "") << "not yet a minute";
     sim.advance(2);
-    EXPECT_TRUE(breaks(rules, "Sprite \"left\" of MainScreen was moved from")) << ruleBroken(rules);
+    // At -400 on the title screen, squeezed to 80 % about its middle.
+    EXPECT_TRUE(breaks(rules, "Sprite \"pulsing\" of MainScreen runs 1 actions at (-217.6, 300.0), outside the window"))
+        << ruleBroken(rules);
 }

@@ -23,8 +23,7 @@ constexpr const char* kScene = "a scene runs";
 constexpr const char* kPause = "the director is paused only under a detail screen or a popup";
 constexpr const char* kSteps = "the step index stays from -1 to its last value and only moves as the rules allow";
 constexpr const char* kOnScreen =
-    "no node the screen needs is left outside the window (moved there and still for 60 s of play, before the "
-    "experiment is complete)";
+    "no node the screen needs is left outside the window (one that pulses there, still, for 60 s of play)";
 constexpr const char* kMusic = "the music plays exactly when the sound switch is on and the game is in the foreground";
 
 // Parked nodes wait at (100000000, 100000000); anything this far is parked.
@@ -49,9 +48,11 @@ bool holdsPausingScreen(const zv::Node* node) {
     return false;
 }
 
-// A node still this long outside the window, away from where it was first
-// seen, has been left there: the player cannot reach it. (Items waiting for
-// a later wave of slide-ins wait off the edge where they were built.)
+// What the screen needs next pulses where it stands (an item to pick); one
+// that does so outside the window this long cannot be reached. Items that
+// wait for a later wave off the edge, or have left the scene when used (the
+// ketchup diver's jug, the electric train), are idle; a slide-in's delay is
+// short.
 constexpr zv::Ticks kLeftFor = 60 * zv::kTicksPerSecond;
 
 // The title screen's bubbles drift between places mostly off the screen,
@@ -153,12 +154,6 @@ std::optional<Violation> Invariants::checkNodesOnScreen() {
     zv::Scene* scene = sim_.runningScene();
     // A fade shows two scenes in turn: the screen is looked at once it ends.
     if (dynamic_cast<zv::TransitionFade*>(scene)) return std::nullopt;
-    // A complete experiment needs nothing of its scene any more (the
-    // train of experiment 5 leaves it).
-    if (const auto* level = dynamic_cast<const ExperimentScene*>(sim_.runningLayer())) {
-        const auto last = lastSteps().find(level->frameParameters().experiment);
-        if (last != lastSteps().end() && level->getStepIndex() == last->second) return std::nullopt;
-    }
     if (scene != restsScene_ || sceneEvents_ != restsSceneEvents_) {
         rests_.clear();
         restsScene_ = scene;
@@ -169,21 +164,18 @@ std::optional<Violation> Invariants::checkNodesOnScreen() {
     shownDrawables(scene, nodes);
     for (const zv::Node* node : nodes) {
         const zv::Vec2 at = worldPosition(node);
-        auto [rest, added] = rests_.emplace(std::make_pair(node, node->getName()), Rest{at, at, now});
-        if (!added && (rest->second.at.x != at.x || rest->second.at.y != at.y))
-            rest->second = {rest->second.first, at, now};
-        const bool moved = rest->second.first.x != at.x || rest->second.first.y != at.y;
-        const zv::Rect box = worldBox(node);
-        if (!moved || now - rest->second.since < kLeftFor || box.intersectsRect(kWindow) ||
-            driftsOffScreenByDesign(node, scene))
+        auto [rest, added] = rests_.emplace(std::make_pair(node, node->getName()), Rest{at, now});
+        if (!added && (rest->second.at.x != at.x || rest->second.at.y != at.y)) rest->second = {at, now};
+        if (node->getNumberOfRunningActions() == 0 || now - rest->second.since < kLeftFor ||
+            worldBox(node).intersectsRect(kWindow) || driftsOffScreenByDesign(node, scene))
             continue;
         return Violation{
-            kOnScreen, zv::format("%s \"%s\" of %s was moved from (%.1f, %.1f) to (%.1f, %.1f), outside the window, "
-                                  "and has stayed there %.1f s",
-                                  node->className().c_str(), node->getName().c_str(), scene->contentClassName().c_str(),
-                                  static_cast<double>(rest->second.first.x), static_cast<double>(rest->second.first.y),
-                                  static_cast<double>(at.x), static_cast<double>(at.y),
-                                  static_cast<double>(zv::secondsFromTicks(now - rest->second.since)))};
+            kOnScreen,
+            zv::format("%s \"%s\" of %s runs %d actions at (%.1f, %.1f), outside the window, and has not "
+                       "moved for %.1f s",
+                       node->className().c_str(), node->getName().c_str(), scene->contentClassName().c_str(),
+                       node->getNumberOfRunningActions(), static_cast<double>(at.x), static_cast<double>(at.y),
+                       static_cast<double>(zv::secondsFromTicks(now - rest->second.since)))};
     }
     return std::nullopt;
 }

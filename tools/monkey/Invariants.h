@@ -63,10 +63,9 @@ private:
     size_t eventsRead_ = 0;
     int lastStep_ = -1;
     std::map<int, int> highest_;
-    // Where each drawable node of the screen was first seen, where it is,
-    // and since when (game time) it has not moved.
+    // Where each drawable node of the screen is, and since when (game time)
+    // it has not moved.
     struct Rest {
-        zv::Vec2 first;
         zv::Vec2 at;
         zv::Ticks since = 0;
     };
