@@ -13,12 +13,31 @@ namespace zv {
 // Everything that touches the operating system goes through these
 // interfaces; `null/` and `sdl/` implement them side by side.
 
+// A box of pixels, from an image's top-left corner.
+struct PixelBox {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
 // An image or a rendered text held by the backend. `handle` is the backend's
-// own object; null where the backend draws nothing.
+// own object; null where the backend draws nothing. Width and height are the
+// image's own size, whatever part of it the backend keeps.
 struct ImageData {
+    ImageData() = default;
+    ImageData(int w, int h, void* backendHandle) : width(w), height(h), handle(backendHandle) {}
+
     int width = 0;
     int height = 0;
     void* handle = nullptr;
+    // Loaded images keep only the part of them with any alpha (see
+    // measureCoverage): `held` is where the handle's pixels sit in the image.
+    // Untrimmed, the handle holds the whole image.
+    bool trimmed = false;
+    PixelBox held;
+    // Every pixel fully opaque: drawn without blending while nothing fades it.
+    bool opaque = false;
+
+    [[nodiscard]] PixelBox heldBox() const { return trimmed ? held : PixelBox{0, 0, width, height}; }
 };
 
 class ImageLoader {
@@ -45,10 +64,14 @@ public:
     virtual void setDesignSize(Size design) = 0;
     virtual void beginFrame() = 0;
     // Quads of four vertices each: bottom-left, bottom-right, top-left,
-    // top-right. A null image fills with the vertex colours.
+    // top-right. A null image fills with the vertex colours. Texture
+    // coordinates run over the part of the image the backend holds.
     virtual void drawQuads(const ImageData* image, const Vertex* vertices, size_t quadCount) = 0;
+    // Shows the frame.
     virtual void endFrame() = 0;
-    // Writes the last finished frame as a PNG. False when there is none.
+    // Writes the frame drawn since beginFrame as a PNG, before endFrame shows
+    // it: only then is it surely still there. False outside a frame, or when
+    // the file cannot be written.
     virtual bool saveScreenshot(const std::string& path) = 0;
 };
 

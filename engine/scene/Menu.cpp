@@ -32,7 +32,7 @@ void MenuItemImage::draw(DrawContext& context, const AffineTransform& toWorld) {
     Texture* texture = selected_ && selectedImage_ && selectedImage_->valid() ? selectedImage_.get() : normal_.get();
     if (!texture->valid() || getOpacity() == 0) return;
     Vertex quad[4];
-    makeQuad(quad, toWorld, texture->size(), {255, 255, 255, getOpacity()});
+    makeImageQuad(quad, toWorld, texture->image(), texture->size(), {255, 255, 255, getOpacity()});
     context.renderer->drawQuads(&texture->image(), quad, 1);
 }
 

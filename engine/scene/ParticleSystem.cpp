@@ -341,6 +341,18 @@ void ParticleSystem::draw(DrawContext& context, const AffineTransform& toWorld) 
     if (vertices_.size() < 4 * allocated_) vertices_.resize(4 * allocated_);
     const Particles& p = particles_;
     const float opacity = static_cast<float>(getOpacity()) / 255.0f;
+    const ImageData* image = texture_ && texture_->valid() ? &texture_->image() : nullptr;
+    // The square shows the whole image; of it, the part the backend holds
+    // is drawn: its sides as fractions from -1 (left, bottom) to 1.
+    float left = -1, right = 1, bottom = -1, top = 1;
+    if (image && image->trimmed) {
+        const PixelBox& held = image->held;
+        const auto w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+        left = 2 * static_cast<float>(held.left) / w - 1;
+        right = 2 * static_cast<float>(held.left + held.width) / w - 1;
+        top = 1 - 2 * static_cast<float>(held.top) / h;
+        bottom = 1 - 2 * static_cast<float>(held.top + held.height) / h;
+    }
     for (size_t i = 0; i < count_; ++i) {
         const float half = 0.5f * std::max(0.0f, p.size[i]);
         const Vec2 centre = parentToWorld.apply({p.x[i], p.y[i]});
@@ -351,12 +363,13 @@ void ParticleSystem::draw(DrawContext& context, const AffineTransform& toWorld) 
         Vertex* quad = &vertices_[4 * i];
         // Bottom-left, bottom-right, top-left, top-right; image rows run
         // top-down.
-        quad[0] = {centre.x - across.x - up.x, centre.y - across.y - up.y, 0, 1, color};
-        quad[1] = {centre.x + across.x - up.x, centre.y + across.y - up.y, 1, 1, color};
-        quad[2] = {centre.x - across.x + up.x, centre.y - across.y + up.y, 0, 0, color};
-        quad[3] = {centre.x + across.x + up.x, centre.y + across.y + up.y, 1, 0, color};
+        const Vec2 corner[4] = {centre + across * left + up * bottom, centre + across * right + up * bottom,
+                                centre + across * left + up * top, centre + across * right + up * top};
+        quad[0] = {corner[0].x, corner[0].y, 0, 1, color};
+        quad[1] = {corner[1].x, corner[1].y, 1, 1, color};
+        quad[2] = {corner[2].x, corner[2].y, 0, 0, color};
+        quad[3] = {corner[3].x, corner[3].y, 1, 0, color};
     }
-    const ImageData* image = texture_ && texture_->valid() ? &texture_->image() : nullptr;
     context.renderer->drawQuads(image, vertices_.data(), count_);
 }
 

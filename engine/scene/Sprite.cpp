@@ -42,10 +42,24 @@ void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B 
     }
 }
 
+void makeImageQuad(Vertex out[4], const AffineTransform& toWorld, const ImageData& image, Size shown, Color4B color) {
+    if (!image.trimmed || image.width <= 0 || image.height <= 0) {
+        makeQuad(out, toWorld, shown, color);
+        return;
+    }
+    const float sx = shown.width / static_cast<float>(image.width);
+    const float sy = shown.height / static_cast<float>(image.height);
+    const PixelBox& held = image.held;
+    // Pixel rows run top-down, node space runs up.
+    const AffineTransform toHeld{
+        1, 0, 0, 1, static_cast<float>(held.left) * sx, static_cast<float>(image.height - held.top - held.height) * sy};
+    makeQuad(out, toWorld * toHeld, {static_cast<float>(held.width) * sx, static_cast<float>(held.height) * sy}, color);
+}
+
 void Sprite::draw(DrawContext& context, const AffineTransform& toWorld) {
     if (!texture_ || !texture_->valid() || getOpacity() == 0) return;
     Vertex quad[4];
-    makeQuad(quad, toWorld, getContentSize(), {color_.r, color_.g, color_.b, getOpacity()});
+    makeImageQuad(quad, toWorld, texture_->image(), getContentSize(), {color_.r, color_.g, color_.b, getOpacity()});
     context.renderer->drawQuads(&texture_->image(), quad, 1);
 }
 

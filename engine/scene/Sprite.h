@@ -35,5 +35,8 @@ private:
 
 // Four vertices of a w x h quad under a transform, with a tint.
 void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B color, Rect uv = {0, 0, 1, 1});
+// Four vertices of the part of `image` its backend holds, for the whole
+// image shown over a box of `shown` size (its own size when drawn 1:1).
+void makeImageQuad(Vertex out[4], const AffineTransform& toWorld, const ImageData& image, Size shown, Color4B color);
 
 }  // namespace zv

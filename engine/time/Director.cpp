@@ -170,8 +170,12 @@ void Director::settlePause() {
     if (fade && fade->outgoing()) resume();
 }
 
-void Director::drawScene() {
-    if (!platform_ || !platform_->renderer().active()) return;
+void Director::drawScene() { drawScene(nullptr); }
+
+bool Director::drawSceneToFile(const std::string& path) { return drawScene(&path); }
+
+bool Director::drawScene(const std::string* shotPath) {
+    if (!platform_ || !platform_->renderer().active()) return false;
     Renderer& renderer = platform_->renderer();
     renderer.setDesignSize(getWinSize());
     renderer.beginFrame();
@@ -179,7 +183,9 @@ void Director::drawScene() {
         DrawContext context{&renderer};
         running_->visit(context, AffineTransform{});
     }
+    const bool shot = shotPath && renderer.saveScreenshot(*shotPath);
     renderer.endFrame();
+    return shot;
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Geometry.h"
@@ -74,8 +75,12 @@ public:
     // A frame that falls behind real time may skip its drawing to catch up.
     enum class FrameDrawing { Draw, Skip };
     void mainLoop(FrameDrawing drawing = FrameDrawing::Draw);
-    // Draws the running scene now (for a screenshot between frames).
+    // Draws the running scene now.
     void drawScene();
+    // Draws the running scene and writes that frame as a PNG before it is
+    // shown (a screenshot between frames). False when nothing is drawn or
+    // the file cannot be written.
+    bool drawSceneToFile(const std::string& path);
     [[nodiscard]] unsigned long long getTotalFrames() const { return frames_; }
     // Game time: ticks the clock has advanced (stands still while paused).
     [[nodiscard]] Ticks getGameTicks() const { return gameTicks_; }
@@ -92,6 +97,9 @@ private:
     Director() = default;
     ~Director();
     void applySceneChanges();
+    // Draws the running scene; a shot, when asked for, is read before the
+    // frame is shown.
+    bool drawScene(const std::string* shotPath);
     // Settles who a pause asked for in this frame belongs to.
     void settlePause();
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,10 +12,12 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/scene/Sprite.h"
 #include "tests/engine/TestPng.h"
 
 namespace {
@@ -83,7 +87,7 @@ TEST_F(SdlPlatformTest, OnlyOneAtATime) {
     EXPECT_TRUE(zv::SdlPlatform::create(offscreen()));
 }
 
-TEST_F(SdlPlatformTest, ScreenshotOfTheLastFrameAtWindowSize) {
+TEST_F(SdlPlatformTest, ScreenshotOfTheFrameBeingDrawnAtWindowSize) {
     auto platform = zv::SdlPlatform::create(offscreen(640, 320));
     ASSERT_TRUE(platform);
     zv::Renderer& renderer = platform->renderer();
@@ -95,13 +99,15 @@ TEST_F(SdlPlatformTest, ScreenshotOfTheLastFrameAtWindowSize) {
                                 {0, 384, 0, 0, {255, 0, 0, 255}},
                                 {512, 384, 0, 0, {255, 0, 0, 255}}};
     renderer.drawQuads(nullptr, quad, 1);
-    renderer.endFrame();
     ASSERT_TRUE(renderer.saveScreenshot(path("shot.png")));
+    EXPECT_FALSE(renderer.saveScreenshot(path("no/such/folder/shot.png")));
+    renderer.endFrame();
+    // Once shown, a frame is gone: a GL window's buffer may hold anything.
+    EXPECT_FALSE(renderer.saveScreenshot(path("after.png")));
     std::optional<zv::ImageData> size = zv::readPngSize(path("shot.png"));
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 640);
     EXPECT_EQ(size->height, 320);
-    EXPECT_FALSE(renderer.saveScreenshot(path("no/such/folder/shot.png")));
 }
 
 TEST_F(SdlPlatformTest, ImagesLoadAndMissingOrBrokenOnesAreEmpty) {
@@ -109,8 +115,8 @@ TEST_F(SdlPlatformTest, ImagesLoadAndMissingOrBrokenOnesAreEmpty) {
     ASSERT_TRUE(platform);
     zv::Renderer& renderer = platform->renderer();
     renderer.beginFrame();
-    renderer.endFrame();
     ASSERT_TRUE(renderer.saveScreenshot(path("image.png")));
+    renderer.endFrame();
     std::ofstream(path("broken.png")) << "not an image";
 
     zv::ImageLoader& images = platform->images();
@@ -270,4 +276,113 @@ TEST_F(SdlPlatformTest, TheHeadlessLoaderAndTheWindowsAgreeOnCutAndDamagedImages
                   c.intact)
             << c.what;
     }
+}
+
+namespace {
+
+// A w x h image, clear but for an opaque block of `colour` at (x, y) of
+// size bw x bh (pixels from the top-left corner), or opaque all over.
+std::vector<png_byte> blockImage(int w, int h, zv::PixelBox block, std::array<png_byte, 4> colour) {
+    std::vector<png_byte> pixels(static_cast<size_t>(w * h * 4), 0);
+    for (int y = block.top; y < block.top + block.height; ++y)
+        for (int x = block.left; x < block.left + block.width; ++x)
+            std::copy(colour.begin(), colour.end(), pixels.begin() + (y * w + x) * 4);
+    return pixels;
+}
+
+// The colour of one pixel of a screenshot, read back through the loader.
+std::array<int, 3> pixelOf(const std::string& png, int x, int y) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::array<int, 3> out{-1, -1, -1};
+    if (!png_image_begin_read_from_file(&image, png.c_str())) return out;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return out;
+    const size_t at = (static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3;
+    return {pixels[at], pixels[at + 1], pixels[at + 2]};
+}
+
+}  // namespace
+
+// Both loaders keep only the part of an image with any alpha, a pixel wider
+// where there is room, and tell a fully opaque image; its own size stays.
+TEST_F(SdlPlatformTest, LoadersTrimTheClearBorderAlikeAndKeepTheImagesSize) {
+    struct Case {
+        const char* what;
+        zv::PixelBox block;
+        bool opaqueAllOver;
+        zv::PixelBox held;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"a block in the middle", {10, 6, 5, 4}, false, {9, 5, 7, 6}, false},
+        {"a block at the top-left corner", {0, 0, 3, 3}, false, {0, 0, 4, 4}, false},
+        {"a block at the bottom-right corner", {29, 21, 3, 3}, false, {28, 20, 4, 4}, false},
+        {"nothing but clear pixels", {0, 0, 0, 0}, false, {0, 0, 0, 0}, false},
+        {"opaque all over", {0, 0, 32, 24}, true, {0, 0, 32, 24}, true},
+    };
+    auto platform = zv::SdlPlatform::create(offscreen(64, 64));
+    ASSERT_TRUE(platform);
+    zv::NullPlatform headless(dir_.string(), {64, 64});
+    for (const Case& c : cases) {
+        const std::string file = path(std::string(c.what) + ".png");
+        ASSERT_TRUE(writeTestPng(file, 32, 24, blockImage(32, 24, c.block, {200, 40, 40, 255})));
+        std::optional<zv::ImageData> window = platform->images().load(file);
+        const std::optional<zv::ImageData> null = headless.load(file);
+        ASSERT_TRUE(window && null) << c.what;
+        for (const zv::ImageData* image : {&std::as_const(*window), &*null}) {
+            EXPECT_EQ(image->width, 32) << c.what;
+            EXPECT_EQ(image->height, 24) << c.what;
+            EXPECT_EQ(image->heldBox(), c.held) << c.what;
+            EXPECT_EQ(image->opaque, c.opaque) << c.what;
+        }
+        EXPECT_EQ(window->handle != nullptr, c.held.width > 0) << c.what;
+        platform->images().free(*window);
+    }
+}
+
+// A trimmed image lands where the whole one would; an opaque one covers
+// what is below it, and still fades when its vertices are translucent.
+TEST_F(SdlPlatformTest, TrimmedAndOpaqueImagesDrawAsTheWholeImageWould) {
+    // One design unit a pixel.
+    auto platform = zv::SdlPlatform::create(offscreen(256, 192));
+    ASSERT_TRUE(platform);
+    zv::Renderer& renderer = platform->renderer();
+    renderer.setDesignSize({256, 192});
+    ASSERT_TRUE(writeTestPng(path("block.png"), 64, 64, blockImage(64, 64, {40, 8, 16, 16}, {0, 0, 255, 255})));
+    ASSERT_TRUE(writeTestPng(path("opaque.png"), 32, 32, blockImage(32, 32, {0, 0, 32, 32}, {0, 255, 0, 255})));
+    std::optional<zv::ImageData> block = platform->images().load(path("block.png"));
+    std::optional<zv::ImageData> opaque = platform->images().load(path("opaque.png"));
+    ASSERT_TRUE(block && opaque);
+    ASSERT_TRUE(block->trimmed && opaque->opaque);
+
+    renderer.beginFrame();
+    const zv::Vertex red[4] = {{0, 0, 0, 0, {255, 0, 0, 255}},
+                               {256, 0, 0, 0, {255, 0, 0, 255}},
+                               {0, 192, 0, 0, {255, 0, 0, 255}},
+                               {256, 192, 0, 0, {255, 0, 0, 255}}};
+    renderer.drawQuads(nullptr, red, 1);
+    zv::Vertex quad[4];
+    // The block image with its bottom-left corner at design (0, 0): its block
+    // covers window pixels x 40..55, y 192 - 64 + 8 = 136..151.
+    zv::makeImageQuad(quad, {}, *block, {64, 64}, {255, 255, 255, 255});
+    renderer.drawQuads(&*block, quad, 1);
+    // The opaque image at (128, 0), whole, and at (192, 0) half faded.
+    zv::makeImageQuad(quad, {1, 0, 0, 1, 128, 0}, *opaque, {32, 32}, {255, 255, 255, 255});
+    renderer.drawQuads(&*opaque, quad, 1);
+    zv::makeImageQuad(quad, {1, 0, 0, 1, 192, 0}, *opaque, {32, 32}, {255, 255, 255, 128});
+    renderer.drawQuads(&*opaque, quad, 1);
+    ASSERT_TRUE(renderer.saveScreenshot(path("drawn.png")));
+    renderer.endFrame();
+
+    EXPECT_EQ(pixelOf(path("drawn.png"), 47, 143), (std::array<int, 3>{0, 0, 255})) << "inside the block";
+    EXPECT_EQ(pixelOf(path("drawn.png"), 36, 143), (std::array<int, 3>{255, 0, 0})) << "left of it, clear";
+    EXPECT_EQ(pixelOf(path("drawn.png"), 47, 132), (std::array<int, 3>{255, 0, 0})) << "above it, clear";
+    EXPECT_EQ(pixelOf(path("drawn.png"), 144, 176), (std::array<int, 3>{0, 255, 0})) << "opaque, whole";
+    const std::array<int, 3> faded = pixelOf(path("drawn.png"), 208, 176);
+    EXPECT_NEAR(faded[0], 127, 2) << "faded: the red below shows through";
+    EXPECT_NEAR(faded[1], 128, 2);
+    platform->images().free(*block);
+    platform->images().free(*opaque);
 }

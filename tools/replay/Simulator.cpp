@@ -170,7 +170,4 @@ bool Simulator::logged(const std::string& text) const {
     return false;
 }
 
-bool Simulator::shot(const std::string& path) {
-    zv::Director::getInstance().drawScene();
-    return platform_->renderer().saveScreenshot(path);
-}
+bool Simulator::shot(const std::string& path) { return zv::Director::getInstance().drawSceneToFile(path); }

@@ -34,7 +34,8 @@ public:
     void endFrame() override {}
     bool saveScreenshot(const std::string&) override { return false; }
 
-    // ImageLoader: decodes the PNG (readPng) and keeps only its size.
+    // ImageLoader: decodes the PNG (readPng) and keeps only its size and the
+    // part of it that shows, as the window's loader reports them.
     std::optional<ImageData> load(const std::string& path) override;
     // Frees images and rendered texts alike: neither holds anything here.
     void free(ImageData&) override {}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/FileRead.h"
+#include "engine/platform/ImageCoverage.h"
 
 namespace zv {
 
@@ -75,7 +76,10 @@ std::optional<ImageData> decodePng(std::span<const unsigned char> bytes) {
     image.format = PNG_FORMAT_RGBA;
     std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return std::nullopt;
-    return ImageData{static_cast<int>(image.width), static_cast<int>(image.height), nullptr};
+    // The part that shows, measured as the window's loader measures it.
+    const Coverage coverage = measureCoverage(pixels.data(), static_cast<int>(image.width),
+                                              static_cast<int>(image.height), size_t{image.width} * 4);
+    return trimmedImage(static_cast<int>(image.width), static_cast<int>(image.height), coverage);
 }
 
 std::optional<ImageData> readPng(const std::string& path) {

@@ -18,7 +18,8 @@ std::optional<ImageData> readPngSize(const std::string& path);
 // Whether every chunk is whole, with its checksum right, up to the closing
 // IEND chunk: a cut or damaged file is found without decoding it.
 bool pngChunksIntact(std::span<const unsigned char> bytes);
-// Decodes a whole PNG and returns its size; empty when it is not a PNG, is
+// Decodes a whole PNG and returns its size and the part of it that shows
+// (measureCoverage); empty when it is not a PNG, is
 // damaged or truncated anywhere (as the window's loader finds it), or holds
 // more than 4096 x 4096 pixels, which no image of the game comes near.
 std::optional<ImageData> decodePng(std::span<const unsigned char> bytes);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/platform/ImageCoverage.h"
+
 namespace zv {
 
 namespace {
@@ -33,21 +35,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window) {
     for (const char* name : {"opengl", "opengles2", "software"})
         if (!renderer) renderer = openRenderer(window, name);
     if (!renderer) return nullptr;
-    SDL_RendererInfo info;
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
-    const char* video = SDL_GetCurrentVideoDriver();
-    const bool offscreen = video && std::strcmp(video, "offscreen") == 0;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, !software && !offscreen));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepFrame) : renderer_(renderer), keepFrame_(keepFrame) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    fitFrame();
-}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) { output_ = outputSize(); }
 
 SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
-    if (frame_) SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -66,25 +60,11 @@ void SdlRenderer::setDesignSize(Size design) {
     if (design.width > 0 && design.height > 0) design_ = design;
 }
 
-void SdlRenderer::fitFrame() {
-    const Size size = outputSize();
-    if (size == output_ && (frame_ || !keepFrame_)) return;
-    output_ = size;
-    if (!keepFrame_) return;
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               static_cast<int>(size.width), static_cast<int>(size.height));
-    // Copied to the window as it is, not blended over what was there. A
-    // driver that cannot draw into textures draws to the window instead.
-    if (frame_)
-        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    else
-        keepFrame_ = false;
-}
-
 void SdlRenderer::beginFrame() {
-    fitFrame();
-    SDL_SetRenderTarget(renderer_, frame_);
+    output_ = outputSize();
+    drawing_ = true;
+    // The clear replaces every pixel: nothing of the last frame shows through.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
@@ -109,37 +89,39 @@ void SdlRenderer::drawQuads(const ImageData* image, const Vertex* vertices, size
     const float sy = output_.height / design_.height;
     const size_t count = quadCount * 4;
     vertices_.resize(count);
+    bool translucent = false;
     for (size_t i = 0; i < count; ++i) {
         const Vertex& in = vertices[i];
+        translucent |= in.color.a != 255;
         vertices_[i] = SDL_Vertex{
             {in.x * sx, (design_.height - in.y) * sy}, {in.color.r, in.color.g, in.color.b, in.color.a}, {in.u, in.v}};
     }
+    // What covers its pixels fully is copied rather than blended: the same
+    // picture for much less work.
+    const bool blend = translucent || (image && !image->opaque);
+    const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
     growIndices(quadCount);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(count), indices_.data(),
                        static_cast<int>(quadCount * 6));
 }
 
 void SdlRenderer::endFrame() {
-    if (frame_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    }
     SDL_RenderPresent(renderer_);
-    ++framesShown_;
+    drawing_ = false;
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
-    if (framesShown_ == 0) return false;
+    if (!drawing_) return false;
     const int w = static_cast<int>(output_.width), h = static_cast<int>(output_.height);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) return false;
-    // Without a frame texture this reads the window's buffer, which
-    // presenting left as it was drawn.
-    SDL_SetRenderTarget(renderer_, frame_);
     const bool saved =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
         IMG_SavePNG(shot, path.c_str()) == 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_FreeSurface(shot);
     return saved;
 }
@@ -153,10 +135,34 @@ std::optional<ImageData> SdlRenderer::textureFrom(SDL_Surface* surface) {
 }
 
 std::optional<ImageData> SdlRenderer::load(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) return std::nullopt;
-    std::optional<ImageData> image = textureFrom(surface);
-    SDL_FreeSurface(surface);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return std::nullopt;
+    // In bytes of R, G, B, A whatever the file held, for the measure.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
+    const auto pitch = static_cast<size_t>(rgba->pitch);
+    const Coverage coverage = measureCoverage(pixels, rgba->w, rgba->h, pitch);
+    ImageData image = trimmedImage(rgba->w, rgba->h, coverage);
+    const PixelBox& box = coverage.shown;
+    // Only the part with any alpha becomes a texture; an image with none
+    // draws nothing and needs none.
+    if (box.width > 0) {
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<unsigned char*>(pixels + static_cast<size_t>(box.top) * pitch +
+                                       static_cast<size_t>(box.left) * 4),
+            box.width, box.height, 32, rgba->pitch, SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* texture = part ? SDL_CreateTextureFromSurface(renderer_, part) : nullptr;
+        if (part) SDL_FreeSurface(part);
+        if (!texture) {
+            SDL_FreeSurface(rgba);
+            return std::nullopt;
+        }
+        textures_.insert(texture);
+        image.handle = texture;
+    }
+    SDL_FreeSurface(rgba);
     return image;
 }
 

@@ -38,28 +38,20 @@ public:
     std::optional<ImageData> load(const std::string& path) override;
     void free(ImageData& image) override;
 
-    // A texture made from a surface, owned here until `free`.
+    // A texture of the whole surface, owned here until `free`.
     std::optional<ImageData> textureFrom(SDL_Surface* surface);
 
 private:
-    SdlRenderer(SDL_Renderer* renderer, bool keepFrame);
+    explicit SdlRenderer(SDL_Renderer* renderer);
     void growIndices(size_t quadCount);
-    // Makes the frame texture, when there is one, match the drawing
-    // surface's size.
-    void fitFrame();
 
     SDL_Renderer* renderer_ = nullptr;
     Size design_{1024, 768};
     Size output_;
-    // On a display, presenting a GL window may leave its back buffer
-    // undefined, so each frame is drawn into this texture and then copied to
-    // the window, and the last finished frame stays readable for screenshots.
-    // Offscreen (a buffer that presenting leaves alone) and in the software
-    // renderer (the window surface stays as drawn) frames go straight to the
-    // window, and this stays null.
-    bool keepFrame_ = false;
-    SDL_Texture* frame_ = nullptr;
-    unsigned long long framesShown_ = 0;
+    // Frames are drawn straight to the window. Between beginFrame and
+    // endFrame the frame can be read back for a screenshot: once shown, a
+    // GL window's back buffer may hold anything.
+    bool drawing_ = false;
     std::unordered_set<SDL_Texture*> textures_;
     // Kept between calls, so drawing allocates only when a batch is larger
     // than any before it.
