@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const monkey::RunResult run = monkey::runOnce(1, start, choices, kMostEvents);
     zv::setLogToStderr(true);
     if (!run.finding) return 0;
-    std::fprintf(stderr, "%s", monkey::replayText(*run.finding, run.finding->script).c_str());
+    std::fprintf(stderr, "%s", monkey::replayText(*run.finding).c_str());
     __builtin_trap();
 }

@@ -123,7 +123,7 @@ TEST(MonkeyRules, TheWindowRuleCatchesANodeThatPulsesOutsideTheWindow) {
         layer->addChild(sprite);
         return sprite;
     };
-    add("waiting", {-300, 300});
+    zv::Sprite* waiting = add("waiting", {-300, 300});
     add("sliding", {-300, 400})->runAction(zv::RepeatForever::create(zv::MoveBy::create(1, {-10, 0})));
     add("parked", {100000000, 100000000})->runAction(zv::RepeatForever::create(zv::ScaleTo::create(0.3f, 1.1f)));
     zv::Sprite* pulsing = add("pulsing", {-400, 300});
@@ -136,4 +136,9 @@ TEST(MonkeyRules, TheWindowRuleCatchesANodeThatPulsesOutsideTheWindow) {
     // At -400 on the title screen, squeezed to 80 % about its middle.
     EXPECT_TRUE(breaks(rules, "Sprite \"pulsing\" of MainScreen runs 1 actions at (-217.6, 300.0), outside the window"))
         << ruleBroken(rules);
+    // Idle there for a minute, then given a slide-in's delay: it only now
+    // starts to count.
+    pulsing->removeFromParent();
+    waiting->runAction(zv::Sequence::create({zv::DelayTime::create(5), zv::MoveBy::create(1, {500, 0})}));
+    EXPECT_EQ(ruleBroken(rules), "");
 }

@@ -101,8 +101,8 @@ std::optional<Violation> Invariants::check() {
 }
 
 std::optional<Violation> Invariants::checkScene() const {
-    if (!sim_.runningScene()) return Violation{kScene, "no scene runs"};
-    if (!sim_.runningLayer()) return Violation{kScene, "the running scene shows no layer"};
+    if (!sim_.runningScene()) return Violation{kScene, "", "no scene runs"};
+    if (!sim_.runningLayer()) return Violation{kScene, "", "the running scene shows no layer"};
     return std::nullopt;
 }
 
@@ -115,8 +115,9 @@ std::optional<Violation> Invariants::checkPause() const {
     // A scene built with its detail screen comes in at the end of the next
     // frame; it paused the director while it was built.
     if (holdsPausingScreen(zv::Director::getInstance().getNextScene())) return std::nullopt;
-    return Violation{kPause, "the director is paused on " + scene->contentClassName() + (fade ? " (in a fade)" : "") +
-                                 " with no detail screen or popup"};
+    return Violation{kPause, scene->contentClassName(),
+                     "the director is paused on " + scene->contentClassName() + (fade ? " (in a fade)" : "") +
+                         " with no detail screen or popup"};
 }
 
 std::optional<Violation> Invariants::checkStepIndex() {
@@ -141,12 +142,14 @@ std::optional<Violation> Invariants::checkStepIndex() {
 
     const auto last = lastSteps().find(experiment);
     if (step < -1 || (last != lastSteps().end() && step > last->second))
-        return Violation{kSteps, zv::format("%s (experiment %d) has step index %d, outside -1..%d", name.c_str(),
-                                            experiment, step, last == lastSteps().end() ? -1 : last->second)};
+        return Violation{kSteps, name,
+                         zv::format("%s (experiment %d) has step index %d, outside -1..%d", name.c_str(), experiment,
+                                    step, last == lastSteps().end() ? -1 : last->second)};
     // Forward, or from a carried first item back to waiting for it.
     if (step < previous && !(previous == 0 && step == -1))
-        return Violation{kSteps, zv::format("%s (experiment %d) moved its step index back from %d to %d", name.c_str(),
-                                            experiment, previous, step)};
+        return Violation{kSteps, name,
+                         zv::format("%s (experiment %d) moved its step index back from %d to %d", name.c_str(),
+                                    experiment, previous, step)};
     return std::nullopt;
 }
 
@@ -162,15 +165,25 @@ std::optional<Violation> Invariants::checkNodesOnScreen() {
     const zv::Ticks now = zv::Director::getInstance().getGameTicks();
     std::vector<const zv::Node*> nodes;
     shownDrawables(scene, nodes);
+    // Only what is shown now is remembered: a node removed since may have
+    // left its address and name to a new one.
+    std::map<std::pair<const zv::Node*, std::string>, Rest> seen;
+    for (const zv::Node* node : nodes) {
+        const auto key = std::make_pair(node, node->getName());
+        if (auto before = rests_.find(key); before != rests_.end()) seen.insert(*before);
+    }
+    rests_ = std::move(seen);
     for (const zv::Node* node : nodes) {
         const zv::Vec2 at = worldPosition(node);
         auto [rest, added] = rests_.emplace(std::make_pair(node, node->getName()), Rest{at, now});
-        if (!added && (rest->second.at.x != at.x || rest->second.at.y != at.y)) rest->second = {at, now};
-        if (node->getNumberOfRunningActions() == 0 || now - rest->second.since < kLeftFor ||
-            worldBox(node).intersectsRect(kWindow) || driftsOffScreenByDesign(node, scene))
+        // Only the time it has been busy and still counts: idle, it waits.
+        const bool idle = node->getNumberOfRunningActions() == 0;
+        if (!added && (idle || rest->second.at.x != at.x || rest->second.at.y != at.y)) rest->second = {at, now};
+        if (idle || now - rest->second.since < kLeftFor || worldBox(node).intersectsRect(kWindow) ||
+            driftsOffScreenByDesign(node, scene))
             continue;
         return Violation{
-            kOnScreen,
+            kOnScreen, scene->contentClassName() + " " + node->getName(),
             zv::format("%s \"%s\" of %s runs %d actions at (%.1f, %.1f), outside the window, and has not "
                        "moved for %.1f s",
                        node->className().c_str(), node->getName().c_str(), scene->contentClassName().c_str(),
@@ -185,12 +198,13 @@ std::optional<Violation> Invariants::checkMusic() const {
     const bool plays = !audio.currentMusic().empty() && !audio.isMusicPaused() && audio.getBackgroundMusicVolume() > 0;
     const bool wanted = isMusicRunning && !background_;
     if (plays == wanted) return std::nullopt;
-    return Violation{kMusic, zv::format("the sound switch is %s and the game is in the %s, but the music %s",
-                                        isMusicRunning ? "on" : "off", background_ ? "background" : "foreground",
-                                        audio.currentMusic().empty() ? "is stopped"
-                                        : audio.isMusicPaused()      ? "is paused"
-                                        : plays                      ? "plays"
-                                                                     : "plays at volume 0")};
+    return Violation{kMusic, "music",
+                     zv::format("the sound switch is %s and the game is in the %s, but the music %s",
+                                isMusicRunning ? "on" : "off", background_ ? "background" : "foreground",
+                                audio.currentMusic().empty() ? "is stopped"
+                                : audio.isMusicPaused()      ? "is paused"
+                                : plays                      ? "plays"
+                                                             : "plays at volume 0")};
 }
 
 }  // namespace monkey

@@ -23,10 +23,14 @@ namespace monkey {
 // below by -1 only (and said so in the summary).
 const std::map<int, int>& lastSteps();
 
-// A broken rule: which one, and what was seen.
+// A broken rule: which one, what it broke on (a screen, a node), and what
+// was seen.
 struct Violation {
     std::string rule;
+    std::string subject;
     std::string detail;
+    // The same fault: the same rule broken on the same thing.
+    [[nodiscard]] bool sameAs(const Violation& other) const { return rule == other.rule && subject == other.subject; }
 };
 
 // The names of the rules, as the summary prints them.
@@ -64,7 +68,7 @@ private:
     int lastStep_ = -1;
     std::map<int, int> highest_;
     // Where each drawable node of the screen is, and since when (game time)
-    // it has not moved.
+    // it has been busy there without moving.
     struct Rest {
         zv::Vec2 at;
         zv::Ticks since = 0;

@@ -255,7 +255,7 @@ void printRunUnderWay() {
     const Finding finding{
         {"a sanitizer's report", "see above"}, gRunUnderWay.seed, gRunUnderWay.start, "", *gRunUnderWay.script};
     std::fprintf(stderr, "monkey: the sanitizer stopped seed %llu; the script up to then:\n%s",
-                 static_cast<unsigned long long>(gRunUnderWay.seed), replayText(finding, finding.script).c_str());
+                 static_cast<unsigned long long>(gRunUnderWay.seed), replayText(finding).c_str());
 }
 #endif
 
@@ -322,32 +322,35 @@ RunResult runOnce(uint64_t seed, const Start& start, Choices& choices, size_t ev
     return result;
 }
 
-std::optional<size_t> replayBreaks(uint64_t seed, const Start& start, const std::vector<ReplayCommand>& script,
-                                   const std::string& rule) {
+std::optional<std::pair<size_t, Violation>> replayBreaks(uint64_t seed, const Start& start,
+                                                         const std::vector<ReplayCommand>& script,
+                                                         const Violation& like) {
     Simulator sim(launchOptions(seed, start));
     Invariants rules(sim);
-    if (auto v = rules.check(); v && v->rule == rule) return 0;
-    for (size_t i = 0; i < script.size(); ++i) {
-        send(sim, rules, script[i]);
-        if (auto v = rules.check(); v && v->rule == rule) return i;
+    for (size_t i = 0; i <= script.size(); ++i) {
+        // After the launch first, then after each command.
+        if (i > 0) send(sim, rules, script[i - 1]);
+        if (auto v = rules.check(); v && v->sameAs(like)) return std::make_pair(i == 0 ? 0 : i - 1, *v);
     }
     return std::nullopt;
 }
 
-std::vector<ReplayCommand> shorten(const Finding& finding, int attempts) {
-    std::vector<ReplayCommand> best = finding.script;
-    // Drops ever smaller runs of commands while the rule still breaks,
-    // cutting the script after the command where it breaks.
-    for (size_t chunk = std::max<size_t>(1, best.size() / 2); attempts > 0;) {
+Finding shorten(const Finding& finding, int attempts) {
+    Finding best = finding;
+    // Drops ever smaller runs of commands while the fault still shows,
+    // cutting the script after the command where it shows.
+    for (size_t chunk = std::max<size_t>(1, best.script.size() / 2); attempts > 0;) {
         bool dropped = false;
-        for (size_t from = 0; from < best.size() && attempts > 0;) {
-            std::vector<ReplayCommand> tried(best.begin(), best.begin() + static_cast<long>(from));
-            tried.insert(tried.end(), best.begin() + static_cast<long>(std::min(best.size(), from + chunk)),
-                         best.end());
+        for (size_t from = 0; from < best.script.size() && attempts > 0;) {
+            std::vector<ReplayCommand> tried(best.script.begin(), best.script.begin() + static_cast<long>(from));
+            tried.insert(tried.end(),
+                         best.script.begin() + static_cast<long>(std::min(best.script.size(), from + chunk)),
+                         best.script.end());
             --attempts;
-            if (auto at = replayBreaks(finding.seed, finding.start, tried, finding.violation.rule)) {
-                tried.resize(*at + 1);
-                best = std::move(tried);
+            if (auto broke = replayBreaks(finding.seed, finding.start, tried, finding.violation)) {
+                tried.resize(std::min(tried.size(), broke->first + 1));
+                best.script = std::move(tried);
+                best.violation = broke->second;
                 dropped = true;
             } else {
                 from += chunk;
@@ -359,13 +362,13 @@ std::vector<ReplayCommand> shorten(const Finding& finding, int attempts) {
     return best;
 }
 
-std::string replayText(const Finding& finding, const std::vector<ReplayCommand>& script) {
+std::string replayText(const Finding& finding) {
     std::string text = "# monkey, seed " + std::to_string(finding.seed) + ", from " + finding.start.describe() + ": " +
                        finding.violation.rule + "\n# " + finding.violation.detail +
                        "\n# replay: zorvia --headless --seed " + std::to_string(finding.seed) +
                        (finding.start.experiment ? " --experiment " + std::to_string(finding.start.experiment) : "") +
                        " --script FILE\n";
-    for (const ReplayCommand& c : script) text += formatReplayCommand(c) + "\n";
+    for (const ReplayCommand& c : finding.script) text += formatReplayCommand(c) + "\n";
     return text;
 }
 

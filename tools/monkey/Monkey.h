@@ -6,6 +6,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/monkey/Invariants.h"
@@ -82,17 +83,18 @@ struct RunResult {
 // events chosen by `choices`, the rules checked after each.
 RunResult runOnce(uint64_t seed, const Start& start, Choices& choices, size_t events);
 
-// Replays a script from the launch; the index of the command after which
-// the rule named `rule` breaks, if it does.
-std::optional<size_t> replayBreaks(uint64_t seed, const Start& start, const std::vector<ReplayCommand>& script,
-                                   const std::string& rule);
+// Replays a script from the launch: the index of the command after which
+// the same fault as `like` shows, and how it shows then.
+std::optional<std::pair<size_t, Violation>> replayBreaks(uint64_t seed, const Start& start,
+                                                         const std::vector<ReplayCommand>& script,
+                                                         const Violation& like);
 
-// A shorter script that still breaks the finding's rule, trying at most
-// `attempts` replays.
-std::vector<ReplayCommand> shorten(const Finding& finding, int attempts);
+// The finding with a shorter script that still shows the same fault,
+// trying at most `attempts` replays.
+Finding shorten(const Finding& finding, int attempts);
 
-// The script as the text of a replay file, headed by what broke and the
-// command line that replays it.
-std::string replayText(const Finding& finding, const std::vector<ReplayCommand>& script);
+// The finding's script as the text of a replay file, headed by what broke
+// and the command line that replays it.
+std::string replayText(const Finding& finding);
 
 }  // namespace monkey

@@ -76,9 +76,9 @@ void report(const monkey::Finding& finding, const Options& options, bool first) 
     std::printf("monkey: seed %llu, from %s, on %s after %zu commands: %s: %s\n",
                 static_cast<unsigned long long>(finding.seed), finding.start.describe().c_str(), finding.screen.c_str(),
                 finding.script.size(), finding.violation.rule.c_str(), finding.violation.detail.c_str());
-    const std::vector<ReplayCommand> shortened = monkey::shorten(finding, options.shortenAttempts);
-    const std::string text = monkey::replayText(finding, shortened);
-    std::printf("monkey: shortened to %zu commands:\n%s", shortened.size(), text.c_str());
+    const monkey::Finding shortened = monkey::shorten(finding, options.shortenAttempts);
+    const std::string text = monkey::replayText(shortened);
+    std::printf("monkey: shortened to %zu commands:\n%s", shortened.script.size(), text.c_str());
     if (first && !options.out.empty()) {
         std::ofstream(options.out) << text;
         std::printf("monkey: written to %s\n", options.out.c_str());
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
             highest[experiment] = std::max(highest.count(experiment) ? highest[experiment] : -1, step);
         if (!run.finding) continue;
         ++findings;
-        const std::string kind = run.finding->violation.rule + " on " + run.finding->screen;
+        const std::string kind = run.finding->violation.rule + " (" + run.finding->violation.subject + ")";
         if (kindsFound.insert(kind).second) report(*run.finding, options, kindsFound.size() == 1);
         if (!options.keepGoing) break;
     }
