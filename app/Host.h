@@ -12,6 +12,11 @@ public:
     virtual void getInstance() = 0;
 };
 
+// What sharing the game says of it, wherever it is shared.
+inline constexpr const char* kShareMessage =
+    "twelve little science experiments to try with a grown-up, from bubbles that bounce to a tornado in a bottle. "
+    "Come and play!";
+
 // The host of this process, if any; the caller keeps it alive while it is
 // set. With none, the game's host calls are only reported.
 void setHost(Host* host);

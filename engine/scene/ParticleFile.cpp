@@ -1,8 +1,11 @@
 #include "engine/scene/ParticleFile.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -256,12 +259,34 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// The whole text as a number, as std::from_chars reads it.
 template <class T>
-bool parseWhole(std::string_view text, T& out) {
-    text = trimmed(text);
+bool readNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, out);
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+#if !defined(__cpp_lib_to_chars)
+// A standard library without from_chars for floating point (Emscripten's
+// libc++, in the web build) reads reals with strtod, once what from_chars
+// turns away is turned away here too: a plus sign and hexadecimal. The
+// program keeps the C locale, so the decimal point is a point.
+bool readNumber(std::string_view text, double& out) {
+    const std::string_view magnitude = text.substr(text.starts_with('-') ? 1 : 0);
+    if (magnitude.empty() || magnitude.front() == '+' || magnitude.starts_with("0x") || magnitude.starts_with("0X"))
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(copy.c_str(), &end);
+    return errno == 0 && end == copy.c_str() + copy.size();
+}
+#endif
+
+template <class T>
+bool parseWhole(std::string_view text, T& out) {
+    return readNumber(trimmed(text), out);
 }
 
 enum class Range { Any, NonNegative, Unit, Duration };

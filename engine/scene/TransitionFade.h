@@ -27,6 +27,8 @@ public:
     [[nodiscard]] float duration() const { return secondsFromTicks(duration_); }
 
 private:
+    // A fade is made with its duration and scene; the bare init is not one.
+    using Scene::init;
     Scene* incoming_ = nullptr;
     Scene* outgoing_ = nullptr;
     Color3B color_;

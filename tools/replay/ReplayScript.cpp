@@ -209,8 +209,18 @@ std::string keyName(zv::KeyCode key) {
 
 std::string shortest(double value) {
     char text[32];
+#if defined(__cpp_lib_to_chars)
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
+#else
+    // A standard library without to_chars for floating point (Emscripten's
+    // libc++, in the web build): the fewest significant digits that read
+    // back as the same value.
+    for (int digits = 1;; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (digits >= 17 || std::strtod(text, nullptr) == value) return text;
+    }
+#endif
 }
 
 }  // namespace

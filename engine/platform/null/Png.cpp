@@ -1,8 +1,6 @@
 #include "engine/platform/null/Png.h"
 
-#include <png.h>
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <array>
 #include <cstdint>
@@ -12,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/FileRead.h"
-#include "engine/platform/ImageCoverage.h"
 
 namespace zv {
 
@@ -55,31 +52,11 @@ bool pngChunksIntact(std::span<const unsigned char> bytes) {
         const uint32_t length = bigEndian32(bytes, at);
         if (length > bytes.size() - at - 12) return false;
         const std::span<const unsigned char> typed = bytes.subspan(at + 4, 4 + size_t{length});
-        const uLong crc = crc32(crc32(0, nullptr, 0), typed.data(), static_cast<uInt>(typed.size()));
-        if (crc != bigEndian32(bytes, at + 8 + length)) return false;
+        if (pngCrc(typed) != bigEndian32(bytes, at + 8 + length)) return false;
         if (std::memcmp(typed.data(), "IEND", 4) == 0) return true;
         at += 12 + size_t{length};
     }
     return false;
-}
-
-std::optional<ImageData> decodePng(std::span<const unsigned char> bytes) {
-    constexpr png_uint_32 kMostPixels = 4096u * 4096u;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    // On failure libpng frees what it holds of the image itself.
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-    if (image.width == 0 || image.height == 0 || image.width > kMostPixels / image.height) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return std::nullopt;
-    // The part that shows, measured as the window's loader measures it.
-    const Coverage coverage = measureCoverage(pixels.data(), static_cast<int>(image.width),
-                                              static_cast<int>(image.height), size_t{image.width} * 4);
-    return trimmedImage(static_cast<int>(image.width), static_cast<int>(image.height), coverage);
 }
 
 std::optional<ImageData> readPng(const std::string& path) {

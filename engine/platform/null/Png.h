@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,10 @@ std::optional<ImageData> readPngSize(const std::string& path);
 // Whether every chunk is whole, with its checksum right, up to the closing
 // IEND chunk: a cut or damaged file is found without decoding it.
 bool pngChunksIntact(std::span<const unsigned char> bytes);
+// The CRC-32 of a chunk's type and data, which the chunk ends with. It and
+// decodePng come from the backend's image library (PngDecode.cpp: libpng and
+// zlib; in the browser, stb_image).
+uint32_t pngCrc(std::span<const unsigned char> typeAndData);
 // Decodes a whole PNG and returns its size and the part of it that shows
 // (measureCoverage); empty when it is not a PNG, is
 // damaged or truncated anywhere (as the window's loader finds it), or holds

@@ -1,0 +1,47 @@
+# The game in a web browser, compiled to WebAssembly by Emscripten (Debian's
+# emscripten package): scripts/web configures this through emcmake. The
+# game's files are made by the asset build with the machine's own tools and
+# preloaded into the page's data file. The page lands in ZORVIA_WEB_OUT:
+# index.html, zorvia.js, zorvia.wasm and zorvia.data, ready to be served.
+
+set(ZORVIA_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Folder the web page is written to")
+# Headers only, from Debian's libstb-dev; the folder holds nothing but stb's headers.
+find_path(ZORVIA_STB_DIR stb_truetype.h PATHS /usr/include/stb NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+add_subdirectory(assets ${CMAKE_BINARY_DIR}/asset-build)
+
+# The engine with the browser's backend. The headless PNG reader's decoder
+# is libpng's on the desktop and stb_image's here.
+file(GLOB ZORVIA_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS engine/platform/web/*.cpp)
+set(ZORVIA_WEB_ENGINE_SOURCES ${ZORVIA_ENGINE_SOURCES})
+list(FILTER ZORVIA_WEB_ENGINE_SOURCES EXCLUDE REGEX "/engine/platform/null/PngDecode\\.cpp$")
+add_library(zv_engine STATIC ${ZORVIA_WEB_ENGINE_SOURCES} ${ZORVIA_WEB_BACKEND_SOURCES})
+target_include_directories(zv_engine PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(zv_engine SYSTEM PRIVATE ${ZORVIA_STB_DIR})
+zorvia_warnings(zv_engine)
+
+add_library(zorvia_game STATIC ${ZORVIA_GAME_SOURCES})
+target_link_libraries(zorvia_game PUBLIC zv_engine)
+target_compile_definitions(zorvia_game PUBLIC ZORVIA_ASSET_DIR="/assets")
+zorvia_warnings(zorvia_game)
+
+add_executable(zorvia_web platform/web/main.cpp platform/web/WebHost.cpp)
+target_link_libraries(zorvia_web PRIVATE zorvia_game)
+zorvia_warnings(zorvia_web)
+add_dependencies(zorvia_web zorvia_assets)
+set_target_properties(zorvia_web PROPERTIES OUTPUT_NAME zorvia SUFFIX ".js"
+                                            RUNTIME_OUTPUT_DIRECTORY "${ZORVIA_WEB_OUT}")
+target_link_options(zorvia_web PRIVATE
+  # WebGL 1, which every browser has: the renderer asks for GLES2 alone.
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_main,_zorvia_frame_label,_zorvia_report_frame_stats
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  # Every file the game loads, but the contact sheet made for review.
+  "SHELL:--preload-file ${ZORVIA_ASSETS_DIR}@/assets"
+  "SHELL:--exclude-file ${ZORVIA_ASSETS_DIR}/contact_sheet.png")
+# The data file is written at the link: it follows the assets.
+set_property(TARGET zorvia_web APPEND PROPERTY LINK_DEPENDS "${ZORVIA_ASSETS_DIR}/manifest.txt")
+add_custom_command(TARGET zorvia_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/platform/web/index.html" "${ZORVIA_WEB_OUT}/index.html"
+  VERBATIM)
