@@ -1,46 +1,76 @@
 #!/usr/bin/env bash
-# "bg_sound.wav": a calm loop of four bars (C, A minor, F, G at 75 beats a
-# minute, 12.8 s): a soft breathing pad under a plucked pentatonic tune.
-# The room's echo that rings past the last bar is laid over the start of the
-# first, so the end runs straight into the beginning with no seam.
+# "bg_sound.wav": a calm piece of one minute that loops: twenty bars at 80
+# beats a minute (3 s a bar) in five phrases of four, over a soft breathing
+# pad and a quiet bass; a plucked pentatonic tune, and in the middle phrase a
+# music box. The last bar leads back to the first, and the room's echo that
+# rings past the end is laid over the start, so the loop has no seam.
 # usage: bg_music.sh OUT.wav
 . "$(dirname "$0")/lib.sh"
 
-beat=0.8
-bar=3.2
-loop=12.8
+beat=0.75
+bar=3
+loop=60
 tail=3
 
-# pad: three notes a bar, swelling in and dying away within their bar
-pad_notes=(
-  "0 130.81 196.00 329.63"   # C
-  "1 110.00 164.81 261.63"   # A minor
-  "2 87.31 130.81 220.00"    # F
-  "3 98.00 146.83 246.94"    # G
+# chords, one a bar: the pad's three notes, then the bass note
+declare -A chord=(
+  [C]="130.81 196.00 329.63 65.41"
+  [Am]="110.00 164.81 261.63 55.00"
+  [F]="87.31 130.81 220.00 43.65"
+  [G]="98.00 146.83 246.94 49.00"
+  [Em]="123.47 196.00 329.63 41.20"
+  [Dm]="146.83 174.61 220.00 73.42"
 )
+bars=(C Am F G  C Em F G  Am F C G  Am F Dm G  F C Dm G)
+
 parts=()
 n=0
-for chord in "${pad_notes[@]}"; do
-  read -r index f1 f2 f3 <<<"$chord"
+part() {  # part VOLUME FILE
+  parts+=(-v "$1" "$2")
+  n=$((n + 1))
+}
+
+for i in "${!bars[@]}"; do
+  read -r f1 f2 f3 root <<<"${chord[${bars[$i]}]}"
+  at=$(calc "$i * $bar")
+  # pad: each note swells in and dies away within its bar
   for f in $f1 $f2 $f3; do
     sx -n "${FMT[@]}" "$scratch/p$n.wav" synth "$bar" triangle "$f" lowpass 900 \
-      fade h 0.9 "$bar" 1.3 pad "$(calc "$index * $bar")" 0
-    parts+=(-v 0.22 "$scratch/p$n.wav")
-    n=$((n + 1))
+      fade h 0.9 "$bar" 1.3 pad "$at" 0
+    part 0.2 "$scratch/p$n.wav"
+  done
+  # bass: the root an octave up, on the first and third beat
+  for half in 0 2; do
+    sx -n "${FMT[@]}" "$scratch/bass$n.wav" synth 1.4 sine "$(calc "$root * 2")" lowpass 400 \
+      fade q 0.02 1.4 1.1 pad "$(calc "$at + $half * $beat")" 0
+    part 0.3 "$scratch/bass$n.wav"
   done
 done
 
-# tune: beat:frequency, all from the C major pentatonic scale
-tune=(0:659.25 1:783.99 2:880.00 3:783.99
-      4:659.25 5:587.33 6:523.25 7.5:587.33
-      8:523.25 9:587.33 10:659.25 11:783.99
-      12:880.00 13:783.99 14:587.33)
-for note in "${tune[@]}"; do
-  at=${note%%:*} f=${note##*:}
-  sx -n "${FMT[@]}" "$scratch/m$n.wav" synth 1.4 pluck "$f" lowpass 2800 \
-    fade q 0.005 1.4 1.0 pad "$(calc "$at * $beat")" 0
-  parts+=(-v 0.5 "$scratch/m$n.wav")
-  n=$((n + 1))
+C5=523.25 D5=587.33 E5=659.25 G5=783.99 A5=880.00 C6=1046.50 G4=392.00 A4=440.00
+
+# tune: one phrase of four bars each, beat:frequency from the phrase's start
+phrases=(
+  "0:$E5 1:$G5 2:$A5 3.5:$G5 4:$E5 6:$D5 8:$C5 9:$D5 10:$E5 12:$D5 13:$C5 14:$D5"
+  "0:$G5 1:$E5 2:$G5 3:$A5 4:$G5 6:$E5 8:$A5 9:$G5 10:$E5 11:$D5 12:$E5 14:$D5"
+  "0:$C6 2:$A5 4:$A5 5:$G5 6:$E5 8:$G5 10:$E5 12:$D5 14:$G5"
+  "0:$E5 1:$D5 2:$C5 4:$A4 5:$C5 6:$D5 8:$D5 9:$E5 10:$D5 12:$D5 14:$G5"
+  "0:$A5 1:$G5 2:$A5 4:$G5 5:$E5 6:$C5 8:$D5 9:$E5 10:$D5 12:$G4 13:$A4 14:$D5"
+)
+for p in "${!phrases[@]}"; do
+  for note in ${phrases[$p]}; do
+    at=$(calc "(${note%%:*} + $p * 16) * $beat") f=${note##*:}
+    if [ "$p" -eq 2 ]; then
+      # the middle phrase on a music box, a soft bell
+      bell "$scratch/m$n.wav" 1.6 "$f"
+      sx "$scratch/m$n.wav" "$scratch/mb$n.wav" pad "$at" 0
+      part 0.35 "$scratch/mb$n.wav"
+    else
+      sx -n "${FMT[@]}" "$scratch/m$n.wav" synth 1.4 pluck "$f" lowpass 2800 \
+        fade q 0.005 1.4 1.0 pad "$at" 0
+      part 0.45 "$scratch/m$n.wav"
+    fi
+  done
 done
 
 sx -m "${parts[@]}" "$scratch/dry.wav" pad 0 "$tail"
