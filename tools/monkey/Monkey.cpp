@@ -253,7 +253,7 @@ RunUnderWay gRunUnderWay;
 void printRunUnderWay() {
     if (!gRunUnderWay.script) return;
     const Finding finding{
-        {"a sanitizer's report", "see above"}, gRunUnderWay.seed, gRunUnderWay.start, "", *gRunUnderWay.script};
+        {"a sanitizer's report", "", "see above"}, gRunUnderWay.seed, gRunUnderWay.start, "", *gRunUnderWay.script};
     std::fprintf(stderr, "monkey: the sanitizer stopped seed %llu; the script up to then:\n%s",
                  static_cast<unsigned long long>(gRunUnderWay.seed), replayText(finding).c_str());
 }
