@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/SceneRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScreenImages.h"
 #include "engine/time/Director.h"
 
 namespace {
@@ -95,6 +96,16 @@ void startExperiment(int number) {
         return;
     }
     zv::Director::getInstance().replaceScene(scene);
+}
+
+void preloadExperiment(int number) {
+    zv::TextureCache& textures = zv::Director::getInstance().getTextureCache();
+    const zv::ScreenImages lists = zv::ScreenImages::read(textures.assetRoot());
+    // Its own images, and the frame's and the settings panel's that every
+    // experiment shows.
+    for (const std::string& screen :
+         {"Experiment " + std::to_string(number) + ":", std::string("Experiment frame"), std::string("Settings panel")})
+        textures.preload(lists.imagesOf(screen));
 }
 
 void openExperimentAtLaunch(int number) {

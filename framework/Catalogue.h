@@ -25,6 +25,10 @@ std::string detailScreenFile(int number);
 // it.
 void startExperiment(int number);
 
+// Has the images of an experiment decoded in the frames before it starts,
+// as level select waits after its thumbnail was picked.
+void preloadExperiment(int number);
+
 // Opens an experiment as if its thumbnail had been picked on level select:
 // for teachers and testers who want one experiment directly.
 void openExperimentAtLaunch(int number);

@@ -105,6 +105,7 @@ bool LevelScene::selectThumbnailAt(zv::Vec2 layerPoint) {
                                                    zv::DelayTime::create(2.0f)}));
         clickedSound();
         whichLevel = i + 1;
+        preloadExperiment(whichLevel);
         setTouchEnabled(false);
         scheduleOnce([this](float) { playLvl(); }, 1.0f, "playLvl");
         return true;

@@ -1,47 +1,122 @@
 #include "engine/scene/Texture.h"
 
+#include <algorithm>
+
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
+#include "engine/time/FrameStats.h"
 
 namespace zv {
+
+namespace {
+// What the backend keeps of a decoded image: four bytes a pixel of its box.
+size_t bytesOf(const ImageData& image) {
+    const PixelBox box = image.heldBox();
+    return static_cast<size_t>(box.width) * static_cast<size_t>(box.height) * 4;
+}
+}  // namespace
 
 Texture::~Texture() {
     if (owner_ && image_.handle) owner_->free(image_);
 }
 
-void TextureCache::setLoader(ImageLoader* loader, std::string assetRoot) {
+const ImageData& Texture::image() const {
+    if (waitingIn_) waitingIn_->decode(const_cast<Texture&>(*this));
+    return image_;
+}
+
+void TextureCache::setLoader(ImageLoader* loader, std::string assetRoot, Decoding decoding) {
     clear();
     loader_ = loader;
     root_ = std::move(assetRoot);
+    decoding_ = decoding;
     manifest_ = loader_ ? AssetManifest::read(root_) : AssetManifest();
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
     auto it = textures_.find(file);
-    if (it != textures_.end()) return it->second;
-    std::optional<ImageData> image;
-    const std::string path = resolveAssetPath(root_, file);
-    if (loader_ && !path.empty()) image = loader_->load(path);
-    const Texture::Source source = image ? Texture::Source::File : Texture::Source::StandIn;
-    if (!image) {
-        // A stand-in of the size the image was made at keeps its screen
-        // playable: a detail screen of 0 x 0 could never be tapped.
-        const Size made = manifest_.imageSize(file);
-        image = ImageData{static_cast<int>(made.width), static_cast<int>(made.height), nullptr};
-        if (made.width > 0)
-            warn("cannot load image \"%s\"; it stands in, empty, at its %d x %d", file.c_str(), image->width,
-                 image->height);
-        else
-            warn("cannot load image \"%s\"", file.c_str());
+    if (it != textures_.end()) {
+        it->second->lastAsked_ = ++asked_;
+        return it->second;
     }
-    auto* texture = new Texture(file, *image, loader_, source);
+    const Size made = manifest_.imageSize(file);
+    auto* texture =
+        new Texture(file, ImageData{static_cast<int>(made.width), static_cast<int>(made.height), nullptr}, loader_);
+    texture->lastAsked_ = ++asked_;
     textures_.emplace(file, texture);
+    texture->waitingIn_ = this;
+    if (decoding_ == Decoding::Queued && made.width > 0 && made.height > 0)
+        queue_.push_back(texture);
+    else
+        decode(*texture);
     return texture;
 }
 
+void TextureCache::decode(Texture& texture) {
+    if (!texture.waitingIn_) return;
+    texture.waitingIn_ = nullptr;
+    std::erase(queue_, &texture);
+    const std::string& file = texture.name_;
+    std::optional<ImageData> image;
+    const std::string path = resolveAssetPath(root_, file);
+    if (loader_ && !path.empty()) image = loader_->load(path);
+    if (image) {
+        texture.image_ = *image;
+        heldBytes_ += bytesOf(*image);
+        return;
+    }
+    // A stand-in of the size the image was made at keeps its screen
+    // playable: a detail screen of 0 x 0 could never be tapped.
+    texture.source_ = Texture::Source::StandIn;
+    const Size made = manifest_.imageSize(file);
+    texture.image_ = ImageData{static_cast<int>(made.width), static_cast<int>(made.height), nullptr};
+    if (made.width > 0)
+        warn("cannot load image \"%s\"; it stands in, empty, at its %d x %d", file.c_str(), texture.image_.width,
+             texture.image_.height);
+    else
+        warn("cannot load image \"%s\"", file.c_str());
+}
+
+void TextureCache::preload(const std::vector<std::string>& files) {
+    // Headless, nothing is decoded ahead: an image waits for a node to ask.
+    if (decoding_ != Decoding::Queued) return;
+    for (const std::string& file : files) addImage(file);
+}
+
+void TextureCache::decodeQueued(double milliseconds) {
+    if (queue_.empty()) return;
+    const double start = FrameStats::wallNow();
+    do {
+        decode(*queue_.front());
+    } while (!queue_.empty() && FrameStats::wallNow() - start < milliseconds);
+}
+
+void TextureCache::keepWithinBudget() {
+    if (heldBytes_ <= budget_) return;
+    // Only the cache holds these: no node shows them.
+    std::vector<Texture*> unused;
+    for (const auto& [name, texture] : textures_)
+        if (texture->referenceCount() == 1 && !texture->waiting() && texture->valid()) unused.push_back(texture);
+    std::sort(unused.begin(), unused.end(),
+              [](const Texture* a, const Texture* b) { return a->lastAsked_ < b->lastAsked_; });
+    for (Texture* texture : unused) {
+        if (heldBytes_ <= budget_) break;
+        heldBytes_ -= bytesOf(texture->image_);
+        textures_.erase(texture->name_);
+        texture->release();
+    }
+}
+
+bool TextureCache::has(const std::string& file) const { return textures_.count(file) != 0; }
+
 void TextureCache::clear() {
-    for (auto& [name, texture] : textures_) texture->release();
+    for (auto& [name, texture] : textures_) {
+        texture->waitingIn_ = nullptr;
+        texture->release();
+    }
     textures_.clear();
+    queue_.clear();
+    heldBytes_ = 0;
 }
 
 }  // namespace zv

@@ -47,7 +47,11 @@ Director::~Director() {
 
 void Director::setPlatform(Platform* platform) {
     platform_ = platform;
-    textures_.setLoader(platform ? &platform->images() : nullptr, platform ? platform->assetRoot() : std::string());
+    // Where frames are drawn, images wait for the loading queue or their
+    // first frame; headless, a broken one is found as it is asked for.
+    const bool drawn = platform && platform->renderer().active();
+    textures_.setLoader(platform ? &platform->images() : nullptr, platform ? platform->assetRoot() : std::string(),
+                        drawn ? TextureCache::Decoding::Queued : TextureCache::Decoding::WhenAsked);
 }
 
 void Director::setOpenGLView(GLView* view) {
@@ -106,8 +110,10 @@ void Director::applySceneChanges() {
         old->cleanup();
         old->release();
     }
+    if (finishing_) sceneChanged_ = true;
     finishing_ = nullptr;
     if (!next_) return;
+    sceneChanged_ = true;
     Scene* next = next_;
     next_ = nullptr;
     if (!nextKeepsPause_) resume();
@@ -156,8 +162,14 @@ void Director::mainLoop(FrameDrawing drawing) {
         applySceneChanges();
         settlePause();
         if (drawing == FrameDrawing::Draw) drawScene();
+        // What is left of the frame decodes the images a screen just built
+        // will show.
+        textures_.decodeQueued(kQueuedDecodingMs);
     }
     AutoreleasePool::instance().drain();
+    // The old scene is gone: what it alone showed may make room.
+    if (sceneChanged_) textures_.keepWithinBudget();
+    sceneChanged_ = false;
 }
 
 void Director::settlePause() {

@@ -118,6 +118,10 @@ private:
     // The pending replacement brings a scene that paused while it was built.
     bool nextKeepsPause_ = false;
     bool animating_ = true;
+    // A replacement took effect in this frame.
+    bool sceneChanged_ = false;
+    // Decoding a frame may spend on the images waiting in the texture cache.
+    static constexpr double kQueuedDecodingMs = 4;
     bool endRequested_ = false;
     unsigned long long frames_ = 0;
     Ticks gameTicks_ = 0;

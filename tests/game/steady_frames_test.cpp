@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "app/SceneRegistry.h"
@@ -39,6 +40,9 @@ struct Screen {
     // Brings the screen up from the launch; the title needs nothing.
     std::function<void(Simulator&)> open;
 };
+
+// Names the case in gtest's messages.
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 }  // namespace
 
@@ -125,7 +129,9 @@ TEST(ParticleMemoryTest, TheRainTakesRoomForItsDropsNotItsCapacity) {
     auto* rain = dynamic_cast<zv::ParticleSystem*>(sim.find("rain"));
     ASSERT_NE(rain, nullptr);
     ASSERT_EQ(rain->getTotalParticles(), 131070u);
-    // A fresh rain of the same capacity, alone, for its own bytes.
+    // A fresh rain of the same capacity, alone, for its own bytes: the
+    // screen's images decoded first.
+    zv::Director::getInstance().getTextureCache().decodeQueued(1e9);
     const size_t before = allocations::bytesOnThisThread();
     zv::ParticleSystem* fresh = zv::ParticleSystem::createRain();
     fresh->setTotalParticles(131070);

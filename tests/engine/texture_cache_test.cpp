@@ -1,0 +1,99 @@
+// The texture cache: images sized at once and decoded by the queue where
+// frames are drawn, kept across scenes within a memory budget.
+#include <fstream>
+
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace {
+
+class TextureCacheTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        for (const char* name : {"a.png", "b.png", "c.png"}) writeImage(name, 10, 10);
+        std::ofstream(assets_ / "manifest.txt") << "image 10 10 a.png\nimage 10 10 b.png\nimage 10 10 c.png\n";
+    }
+    // The cache as a drawn window has it: images wait for the queue.
+    zv::TextureCache& queued() {
+        zv::TextureCache& cache = zv::Director::getInstance().getTextureCache();
+        cache.setLoader(&platform_->images(), assets_.string(), zv::TextureCache::Decoding::Queued);
+        return cache;
+    }
+};
+
+TEST_F(TextureCacheTest, WhereFramesAreDrawnAnImageIsSizedAtOnceAndDecodedByTheQueueOrWhenDrawn) {
+    zv::TextureCache& cache = queued();
+    zv::Sprite* sprite = zv::Sprite::create("a.png");
+    layer->addChild(sprite);
+    EXPECT_EQ(sprite->getContentSize(), (zv::Size{10, 10}));
+    EXPECT_TRUE(sprite->getTexture()->waiting());
+    cache.preload({"b.png", "c.png"});
+    EXPECT_EQ(cache.waitingCount(), 3u);
+    EXPECT_EQ(cache.heldBytes(), 0u);
+
+    // A frame decodes what its time allows, at least one image.
+    frames(1);
+    EXPECT_LT(cache.waitingCount(), 3u);
+    EXPECT_FALSE(sprite->getTexture()->waiting()) << "the oldest first";
+    // Drawing (or any look at the pixels) decodes a waiting image at once.
+    zv::Texture* c = cache.addImage("c.png");
+    EXPECT_EQ(c->image().heldBox(), (zv::PixelBox{0, 0, 10, 10}));
+    EXPECT_FALSE(c->waiting());
+    cache.decodeQueued(1e9);
+    EXPECT_EQ(cache.waitingCount(), 0u);
+    EXPECT_EQ(cache.heldBytes(), 3u * 10 * 10 * 4);
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(TextureCacheTest, AMissingFileTheManifestKnowsStandsInAtItsSizeOnceItsTurnComes) {
+    zv::TextureCache& cache = queued();
+    std::ofstream(assets_ / "manifest.txt", std::ios::app) << "image 30 20 gone.png\n";
+    cache.setLoader(&platform_->images(), assets_.string(), zv::TextureCache::Decoding::Queued);
+    zv::Texture* gone = cache.addImage("gone.png");
+    EXPECT_TRUE(gone->valid()) << "nothing says it is missing yet";
+    cache.decodeQueued(1e9);
+    EXPECT_FALSE(gone->valid());
+    EXPECT_EQ(gone->size(), (zv::Size{30, 20}));
+    EXPECT_EQ(warnings(),
+              (std::vector<std::string>{"cannot load image \"gone.png\"; it stands in, empty, at its 30 x 20"}));
+}
+
+TEST_F(TextureCacheTest, HeadlessAnImageIsDecodedWhenAskedForAndNothingAhead) {
+    zv::TextureCache& cache = zv::Director::getInstance().getTextureCache();
+    EXPECT_FALSE(cache.addImage("a.png")->waiting());
+    cache.preload({"b.png"});
+    EXPECT_FALSE(cache.has("b.png"));
+    EXPECT_EQ(cache.waitingCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, PastTheBudgetUnusedTexturesAskedForLongestAgoGoFirst) {
+    zv::TextureCache& cache = zv::Director::getInstance().getTextureCache();
+    // Room for two of the three.
+    cache.setBudget(2 * 10 * 10 * 4);
+    zv::Sprite* shown = zv::Sprite::create("a.png");
+    layer->addChild(shown);
+    for (const char* name : {"b.png", "c.png"}) cache.addImage(name);
+    // Asked for again: now the most recent of all.
+    cache.addImage("b.png");
+    ASSERT_EQ(cache.heldBytes(), 3u * 10 * 10 * 4);
+
+    cache.keepWithinBudget();
+    EXPECT_TRUE(cache.has("a.png")) << "a sprite shows it";
+    EXPECT_TRUE(cache.has("b.png"));
+    EXPECT_FALSE(cache.has("c.png")) << "unused and asked for longest ago";
+    EXPECT_EQ(cache.heldBytes(), 2u * 10 * 10 * 4);
+
+    // A scene change lets go of what only the old scene showed.
+    cache.setBudget(0);
+    zv::Director::getInstance().replaceScene(zv::Scene::create());
+    frames(1);
+    EXPECT_FALSE(cache.has("a.png"));
+    EXPECT_FALSE(cache.has("b.png"));
+    EXPECT_EQ(cache.heldBytes(), 0u);
+    // Asked for again, it is decoded again.
+    EXPECT_EQ(cache.addImage("a.png")->size(), (zv::Size{10, 10}));
+}
+
+}  // namespace
