@@ -78,6 +78,11 @@ public:
         }
     }
 
+    // The game's frames since its launch, -1 on the goodbye screen.
+    [[nodiscard]] double frameCount() const {
+        return session_ ? static_cast<double>(zv::Director::getInstance().getTotalFrames()) : -1;
+    }
+
     void label(const std::string& screen) {
         if (session_) session_->stats().setScreen(screen);
     }
@@ -147,6 +152,9 @@ private:
 WebGame* gGame = nullptr;
 
 }  // namespace
+
+// For tests, which follow the game's own clock rather than the wall clock.
+extern "C" double zorvia_frame() { return gGame ? gGame->frameCount() : -1; }
 
 // For benchmarks, from the page's console: frames from now on count under
 // `screen` (until the next screen starts), and the frame times of every

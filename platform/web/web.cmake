@@ -35,7 +35,7 @@ target_link_options(zorvia_web PRIVATE
   # WebGL 1, which every browser has: the renderer asks for GLES2 alone.
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_zorvia_frame_label,_zorvia_report_frame_stats
+  -sEXPORTED_FUNCTIONS=_main,_zorvia_frame,_zorvia_frame_label,_zorvia_report_frame_stats
   -sEXPORTED_RUNTIME_METHODS=ccall
   # Every file the game loads, but the contact sheet made for review.
   "SHELL:--preload-file ${ZORVIA_ASSETS_DIR}@/assets"

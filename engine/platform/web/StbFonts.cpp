@@ -34,6 +34,64 @@ int ceilPixels(int64_t value) { return static_cast<int>((value + 63) >> 6); }
 
 int roundedPixels(float value) { return static_cast<int>(std::lround(value)); }
 
+// The glyph grown by `outline` pixels all round, as a stroke of that width
+// around its edge and the glyph inside it. Drawn four times as fine, grown
+// there by a chamfer distance (steps of 3 across, 4 diagonally), and each
+// pixel then covered by its share of the fine pixels: smooth edges whatever
+// the font's curves. The grown glyph's top-left lands where the plain
+// glyph's is, as the desktop's outlined glyphs do.
+StbFonts::Glyph grownGlyph(const stbtt_fontinfo& info, float scale, int index, int outline) {
+    constexpr int kFine = 4;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info, index, scale * kFine, scale * kFine, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return {};
+    const int reach = outline * kFine;
+    // The fine grid starts on a whole pixel, with room to grow.
+    auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const int left = floorDiv(x0 - reach, kFine), top = floorDiv(y0 - reach, kFine);
+    const int right = floorDiv(x1 + reach + kFine - 1, kFine), bottom = floorDiv(y1 + reach + kFine - 1, kFine);
+    const int w = (right - left) * kFine, h = (bottom - top) * kFine;
+    std::vector<unsigned char> fine(static_cast<size_t>(w) * h, 0);
+    stbtt_MakeGlyphBitmap(&info, &fine[static_cast<size_t>(y0 - top * kFine) * w + (x0 - left * kFine)], x1 - x0,
+                          y1 - y0, w, scale * kFine, scale * kFine, index);
+    // Distance to the glyph, in thirds of a fine pixel.
+    constexpr int kFar = 1 << 20;
+    std::vector<int> distance(fine.size());
+    for (size_t i = 0; i < fine.size(); ++i) distance[i] = fine[i] >= 128 ? 0 : kFar;
+    auto relax = [&](int x, int y, int dx, int dy, int step) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
+        int& here = distance[static_cast<size_t>(y) * w + x];
+        here = std::min(here, distance[static_cast<size_t>(ny) * w + nx] + step);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            relax(x, y, -1, 0, 3);
+            relax(x, y, 0, -1, 3);
+            relax(x, y, -1, -1, 4);
+            relax(x, y, 1, -1, 4);
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            relax(x, y, 1, 0, 3);
+            relax(x, y, 0, 1, 3);
+            relax(x, y, 1, 1, 4);
+            relax(x, y, -1, 1, 4);
+        }
+    StbFonts::Glyph grown{left + outline, top + outline, right - left, bottom - top, {}};
+    grown.coverage.resize(static_cast<size_t>(grown.width) * grown.height);
+    for (int py = 0; py < grown.height; ++py)
+        for (int px = 0; px < grown.width; ++px) {
+            int inside = 0;
+            for (int fy = py * kFine; fy < (py + 1) * kFine; ++fy)
+                for (int fx = px * kFine; fx < (px + 1) * kFine; ++fx)
+                    inside += distance[static_cast<size_t>(fy) * w + fx] <= 3 * reach;
+            grown.coverage[static_cast<size_t>(py) * grown.width + px] =
+                static_cast<unsigned char>(inside * 255 / (kFine * kFine));
+        }
+    return grown;
+}
+
 }  // namespace
 
 std::vector<uint32_t> codePoints(const std::string& utf8) {
@@ -151,22 +209,7 @@ const StbFonts::Glyph& StbFonts::glyph(const Sized& font, int index, int outline
             stbtt_MakeGlyphBitmap(&info, made.coverage.data(), made.width, made.height, made.width, font.scale,
                                   font.scale, index);
     } else {
-        // The glyph grown by `outline` pixels: its distance field read at
-        // that distance outside the edge, smoothed over one pixel. The
-        // grown glyph's top-left lands where the plain glyph's is, as the
-        // desktop's outlined glyphs do.
-        const float perPixel = std::min(32.0f, 127.0f / (static_cast<float>(outline) + 1.5f));
-        int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* field =
-            stbtt_GetGlyphSDF(&info, font.scale, index, outline + 1, 128, perPixel, &w, &h, &xoff, &yoff);
-        made = {xoff + outline, yoff + outline, field ? w : 0, field ? h : 0, {}};
-        made.coverage.resize(static_cast<size_t>(made.width) * made.height);
-        for (size_t i = 0; i < made.coverage.size(); ++i) {
-            const float inside =
-                (static_cast<float>(field[i]) - 128.0f) / perPixel + static_cast<float>(outline) + 0.5f;
-            made.coverage[i] = static_cast<unsigned char>(std::lround(std::clamp(inside, 0.0f, 1.0f) * 255));
-        }
-        if (field) stbtt_FreeSDF(field, nullptr);
+        made = grownGlyph(info, font.scale, index, outline);
     }
     return glyphs_.emplace(key, std::move(made)).first->second;
 }

@@ -38,6 +38,13 @@ public:
     void drawLines(const TextStyle& style, const std::vector<TextLine>& lines, const Canvas& canvas, bool outlined,
                    Color3B color, int dx, int dy);
 
+    // A glyph's coverage (0..255), and where its top-left corner sits from
+    // the pen on the baseline (y down).
+    struct Glyph {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::vector<unsigned char> coverage;
+    };
+
 private:
     struct Face;
     // A face at a size: the scale and the metrics in whole pixels.
@@ -48,12 +55,6 @@ private:
         int ascent = 0;
         int height = 0;
         int lineSkip = 0;
-    };
-    // A glyph's coverage (0..255), and where its top-left corner sits from
-    // the pen on the baseline (y down).
-    struct Glyph {
-        int left = 0, top = 0, width = 0, height = 0;
-        std::vector<unsigned char> coverage;
     };
     // Where a line's glyphs go: each glyph's pen position, and the line's
     // extent from the pen's start (its left edge at or before the start).

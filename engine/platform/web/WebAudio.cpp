@@ -17,7 +17,7 @@ EM_JS(void, zv_audio_open, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
     const audio = Module.zvAudio = {
         context: Context ? new Context() : null, buffers: new Map(), voices: new Map(), started: 0,
-        effectsVolume: 1, music: null, touched: false,
+        effectsVolume: 1, music: null, touched: false, unlocked: false,
     };
     if (!audio.context) return;
     audio.musicGain = audio.context.createGain();
@@ -27,7 +27,8 @@ EM_JS(void, zv_audio_open, (), {
     const unlock = () => {
         audio.touched = true;
         audio.context.resume().then(() => {
-            if (audio.context.state !== "running") return;
+            if (audio.context.state !== "running" || audio.unlocked) return;
+            audio.unlocked = true;
             for (const kind of kinds) window.removeEventListener(kind, unlock, true);
             Module["_zv_audio_unlocked"]();
         });

@@ -1,0 +1,209 @@
+// Prints the web build's figures; nothing here passes or fails.
+//   node tests/web/bench.mjs   (after scripts/web; ZORVIA_DESKTOP names the desktop build, default build/zorvia)
+// The page's size and the time from navigation to its first drawn frame
+// (median of 5 fresh loads), and the cost of a frame measured by the page's
+// own frame timer (the engine's FrameStats around each step of the game) on
+// the title screen and on the tornado's swirl; beside them the desktop
+// build's, by its own --stats, in a window on a virtual display (Xvfb), on
+// the title and on the tornado's screen played the same way (the desktop
+// cannot single out the swirl, so its figure covers the whole experiment).
+import { execFileSync, spawn } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+import { Game, desktopGame, launchBrowser, pageDir, servePage } from "./lib/page.mjs";
+import { playTornado } from "./lib/tornado.mjs";
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+function sizes() {
+  const size = (name) => statSync(join(pageDir, name)).size;
+  const files = ["index.html", "zorvia.js", "zorvia.wasm", "zorvia.data"];
+  const total = files.reduce((sum, name) => sum + size(name), 0);
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);
+  console.log(`page: zorvia.wasm ${mb(size("zorvia.wasm"))} MB (under 2 MB: ${size("zorvia.wasm") < 2e6 ? "yes" : "no"}), ` +
+    `zorvia.data ${mb(size("zorvia.data"))} MB, zorvia.js ${mb(size("zorvia.js"))} MB; ` +
+    `the whole download ${mb(total)} MB (under 15 MB: ${total < 15e6 ? "yes" : "no"})`);
+}
+
+// The page's frame statistics, from the event log, by screen.
+async function pageStats(game) {
+  const before = game.count("page", "frame stats");
+  await game.page.evaluate(() => Module._zorvia_report_frame_stats());
+  await game.waitEvent((e) => e.type === "page" && e.op === "frame stats", { count: before + 1 });
+  const rows = {};
+  for (const e of game.events.slice().reverse())
+    if (e.type === "page" && e.op === "frame stats" && !rows[e.screen]) rows[e.screen] = e;
+  return rows;
+}
+
+async function webFigures(browser, url) {
+  const firsts = [];
+  for (let i = 0; i < 5; ++i) {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const game = await Game.open(context, url, { mute: "1" });
+    firsts.push((await game.pageOp("first frame")).ms);
+    await context.close();
+  }
+  console.log(`first drawn frame after navigation, headless Chromium: ${median(firsts).toFixed(0)} ms median of 5 ` +
+    `(${firsts.map((t) => t.toFixed(0)).join(", ")}); within 1.5 s: ${median(firsts) < 1500 ? "yes" : "no"}`);
+
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const title = await Game.open(context, url, { seed: "1", mute: "1" });
+  await title.scene("MainScreen");
+  await title.untilFrame(60);
+  await title.page.evaluate(() => Module.ccall("zorvia_frame_label", null, ["string"], ["title"]));
+  const start = Date.now();
+  await title.untilFrame(660);
+  const rate = 600 / ((Date.now() - start) / 1000);
+  const titleRow = (await pageStats(title)).title;
+  // The page's timer sees the game's work and the WebGL calls it makes;
+  // Chromium draws them in its GPU process, which the frame rate shows.
+  console.log(`the page's title kept ${rate.toFixed(1)} game frames a second of the 60 it steps`);
+  await title.page.close();
+
+  const tornado = await Game.open(context, url, { experiment: "9", seed: "1", mute: "1" });
+  await tornado.scene("Level4");
+  await tornado.after(0.3);
+  const label = (name) => tornado.page.evaluate((n) => Module.ccall("zorvia_frame_label", null, ["string"], [n]), name);
+  await playTornado(tornado, { onSwirl: () => label("swirl") });
+  await label("after");
+  const rows = await pageStats(tornado);
+  await context.close();
+  return { title: titleRow, swirl: rows.swirl, tornado: rows.Level4 };
+}
+
+// The desktop window on a display of its own, played with xdotool.
+class DesktopPlayer {
+  static async start(args) {
+    const player = new DesktopPlayer();
+    player.dir = mkdtempSync(join(tmpdir(), "zorvia-bench-"));
+    player.log = join(player.dir, "session.jsonl");
+    player.xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+      { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    const display = await new Promise((done) => player.xvfb.stdio[3].once("data", (d) => done(String(d).trim())));
+    player.env = { ...process.env, DISPLAY: `:${display}`, SDL_AUDIODRIVER: "dummy" };
+    player.output = "";
+    player.game = spawn(desktopGame, ["--window", "1024x768", "--stats", "--log", player.log, ...args],
+      { env: player.env, stdio: ["ignore", "pipe", "ignore"] });
+    player.game.stdout.on("data", (d) => (player.output += d));
+    player.exited = new Promise((done) => player.game.on("exit", done));
+    for (let i = 0; i < 300 && !player.window; ++i) {
+      try {
+        player.window = player.xdotool("search", "--name", "^Zorvia$").split("\n")[0];
+      } catch {
+        await sleep(100);
+      }
+    }
+    player.seen = [];
+    return player;
+  }
+
+  xdotool(...args) {
+    return execFileSync("xdotool", args, { env: this.env, encoding: "utf8" }).trim();
+  }
+
+  // Events with the wall time they were first seen.
+  events() {
+    if (!existsSync(this.log)) return this.seen;
+    const lines = readFileSync(this.log, "utf8").split("\n").filter((l) => l.endsWith("}"));
+    for (let i = this.seen.length; i < lines.length; ++i) this.seen.push({ ...JSON.parse(lines[i]), seenAt: Date.now() });
+    return this.seen;
+  }
+
+  count(type, op) {
+    return this.events().filter((e) => e.type === type && (op === undefined || e.op === op)).length;
+  }
+
+  async waitEvent(test, count) {
+    for (let i = 0; i < 3000; ++i) {
+      const seen = this.events().filter(test);
+      if (seen.length >= count) return seen[count - 1];
+      await sleep(10);
+    }
+    throw new Error("the desktop game did not get that far");
+  }
+
+  effect(file, count = 1) { return this.waitEvent((e) => e.type === "effect" && e.file === file, count); }
+  director(op, count = 1) { return this.waitEvent((e) => e.type === "director" && e.op === op, count); }
+
+  async after(seconds, event = null) {
+    const from = event ? event.seenAt : Date.now();
+    await sleep(Math.max(0, from + seconds * 1000 - Date.now()));
+  }
+
+  at(x, y) { return [String(Math.round(x)), String(Math.round(768 - y))]; }
+
+  async click(x, y) {
+    this.xdotool("mousemove", "--window", this.window, ...this.at(x, y));
+    await sleep(30);
+    this.xdotool("mousedown", "1");
+    await sleep(30);
+    this.xdotool("mouseup", "1");
+  }
+
+  async drag(x1, y1, x2, y2) {
+    this.xdotool("mousemove", "--window", this.window, ...this.at(x1, y1));
+    await sleep(30);
+    this.xdotool("mousedown", "1");
+    for (let i = 1; i <= 20; ++i) {
+      this.xdotool("mousemove", "--window", this.window, ...this.at(x1 + ((x2 - x1) * i) / 20, y1 + ((y2 - y1) * i) / 20));
+      await sleep(20);
+    }
+    await sleep(30);
+    this.xdotool("mouseup", "1");
+  }
+
+  // Ends the session (it prints its statistics) and returns them by screen.
+  async finish() {
+    this.game.kill("SIGTERM");
+    await this.exited;
+    this.xvfb.kill();
+    rmSync(this.dir, { recursive: true, force: true });
+    const rows = {};
+    for (const line of this.output.split("\n")) {
+      const m = line.match(/^\s+(\S+)\s+(\d+) frames\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)/);
+      if (m) rows[m[1]] = { frames: +m[2], p50: +m[3], p90: +m[4], p99: +m[5], worst: +m[6] };
+    }
+    return rows;
+  }
+}
+
+async function desktopFigures() {
+  const title = await DesktopPlayer.start(["--seed", "1", "--mute", "--frames", "660"]);
+  await title.exited;
+  const titleRows = await title.finish();
+  const tornado = await DesktopPlayer.start(["--experiment", "9", "--seed", "1", "--mute"]);
+  await tornado.director("pause", 1);
+  await tornado.after(0.3);
+  await playTornado(tornado);
+  return { title: titleRows.MainScreen, tornado: (await tornado.finish()).Level4 };
+}
+
+const row = (name, s) => s
+  ? `  ${name.padEnd(44)} ${String(s.frames).padStart(6)} frames  median ${s.p50.toFixed(2)} ms, 90th ${s.p90.toFixed(2)}, worst ${s.worst.toFixed(2)}`
+  : `  ${name.padEnd(44)} unavailable`;
+
+sizes();
+const server = await servePage();
+const browser = await launchBrowser();
+const web = await webFigures(browser, server.url);
+await browser.close();
+server.close();
+let desktop = {};
+try {
+  desktop = await desktopFigures();
+} catch (error) {
+  console.log(`desktop figures unavailable: ${error.message}`);
+}
+console.log("frame cost, wall clock per frame (the page: its own frame timer; the desktop: --stats)");
+console.log(row("page, title", web.title));
+console.log(row("desktop window, title", desktop.title));
+console.log(row("page, the tornado's swirl", web.swirl));
+console.log(row("page, the tornado up to the swirl", web.tornado));
+console.log(row("desktop window, the tornado to its explanation", desktop.tornado));
+const ratio = (a, b) => (a && b ? (a.p50 / b.p50).toFixed(2) : "n/a");
+console.log(`  page / desktop medians: title ${ratio(web.title, desktop.title)}, swirl against the desktop's tornado ` +
+  `${ratio(web.swirl, desktop.tornado)} (at most 1.5 asked)`);

@@ -1,0 +1,171 @@
+// The web build in the machine's own Chromium: the title frame held against
+// the desktop build's headless shot, the tornado played through with a real
+// mouse to its explanation and out through the exit dialog, the same with a
+// finger for a tap and a drag, and what the page weighs and how soon it
+// draws. Each step waits on the game's event log or its own clock, never on
+// the wall clock.
+//   node --test tests/web/   (after scripts/web; ZORVIA_DESKTOP names the desktop build, default build/zorvia)
+import assert from "node:assert/strict";
+import { mkdirSync, statSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+
+import { Game, compareImages, desktopShot, launchBrowser, pageDir, repo, servePage } from "./lib/page.mjs";
+import { correct, playTornado } from "./lib/tornado.mjs";
+
+const out = join(repo, "build-webtest", "web");
+let server, browser;
+
+before(async () => {
+  mkdirSync(out, { recursive: true });
+  server = await servePage();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function desktopContext(options = {}) {
+  return browser.newContext({ viewport: { width: 1024, height: 768 }, ...options });
+}
+
+
+test("the title frame is the desktop's frame", async () => {
+  const context = await desktopContext();
+  // The same seed and the same 90 frames: the bubbles and the rain stand
+  // where the desktop's stand.
+  const game = await Game.open(context, server.url, { seed: "7", frames: "90" });
+  await game.pageOp("held");
+  const shot = await game.page.screenshot();
+  const desktop = desktopShot(["frames 90"], ["--seed", "7"]);
+  const result = await compareImages(game.page, shot, desktop);
+  writeFileSync(join(out, "title.png"), shot);
+  writeFileSync(join(out, "title.desktop.png"), desktop);
+  writeFileSync(join(out, "title.diff.png"), Buffer.from(result.diff ?? "", "base64"));
+  // The renderers differ only in how an edge rounds: a few pixels in ten
+  // thousand at most.
+  assert.ok(result.share < 0.001, `${result.differing} pixels differ (${out}/title.diff.png)`);
+  await context.close();
+});
+
+test("the tornado played with a mouse, to its explanation and out through the exit dialog", async () => {
+  const context = await desktopContext();
+  const game = await Game.open(context, server.url, { seed: "3" });
+  await game.scene("MainScreen");
+  const before = await game.audio();
+  assert.equal(before.state, "suspended", "sound waits for the first click");
+
+  await game.click(512, 230); // play: the safety notice, then level select
+  await game.pageOp("audio started");
+  const levels = await game.scene("LevelScene");
+  await game.after(1.3, levels); // the fade
+  // The row scrolled to its end, where the tornado's thumbnail is in the middle.
+  for (let i = 0; i < 6; ++i) await game.drag(990, 384, 90, 384, { moves: 10, hold: 0.3 });
+  await game.after(0.5);
+  await game.click(512, 384); // thumbnail 9: it opens a second later
+  const tornado = await game.scene("Level4");
+  await game.after(0.3, tornado);
+  const explanation = await playTornado(game, { taps: 2 });
+  await game.after(0.5, explanation);
+  await game.page.screenshot({ path: join(out, "explanation.png") });
+  await game.click(512, 384); // the explanation closes
+  const closed = await game.director("resume", 3);
+  await game.after(0.7, closed); // the settings panel folds out
+
+  // Its sound button twice, then its level-select button.
+  const volumes = game.events.filter((e) => e.type === "effects_volume").length;
+  await game.click(978, 510); // sound off
+  await game.waitEvent((e) => e.type === "effects_volume" && e.value === 0, { what: "sound off" });
+  await game.after(0.3);
+  await game.click(978, 510); // and on
+  await game.waitEvent((e) => e.type === "effects_volume" && e.value === 1, {
+    count: game.events.filter((e) => e.type === "effects_volume" && e.value === 1).length + 1, what: "sound on",
+  });
+  assert.ok(game.events.filter((e) => e.type === "effects_volume").length >= volumes + 2);
+  await game.after(0.3);
+  await game.click(978, 610); // level select
+  const back = await game.scene("LevelScene", 2);
+  await game.after(1.3, back);
+  await game.click(46, 710); // level select's home button
+  const home = await game.scene("MainScreen", 2);
+  await game.after(1.3, home);
+  await game.page.keyboard.press("Escape"); // the exit dialog
+  await game.after(0.8);
+  await game.click(748, 260); // yes: the game closes 2 s later
+  await game.pageOp("goodbye");
+  assert.ok(await game.page.isVisible("#goodbye"), "the goodbye screen shows");
+  await game.page.screenshot({ path: join(out, "goodbye.png") });
+  await game.page.click("#goodbye"); // a tap starts the game again
+  await game.pageOp("restart");
+  await game.scene("MainScreen", 3);
+  assert.ok(!(await game.page.isVisible("#goodbye")));
+
+  const effects = game.events.filter((e) => e.type === "effect").map((e) => e.file);
+  assert.equal(effects.filter((f) => f === correct).length, 4, `four correct drops and the finale: ${effects}`);
+  assert.ok(!effects.includes("Wrong_tap.wav"), `a drop went wrong: ${effects}`);
+  const scenes = game.events.filter((e) => e.type === "scene").map((e) => e.class);
+  assert.deepEqual(scenes, ["MainScreen", "LevelScene", "Level4", "LevelScene", "MainScreen", "MainScreen"]);
+  const hosts = game.events.filter((e) => e.type === "host").map((e) => e.method);
+  assert.deepEqual(hosts, ["getInstance"]);
+  // With sound: the browser's audio ran and played the effects the game asked for.
+  const audio = await game.audio();
+  assert.equal(audio.state, "running");
+  assert.ok(audio.started >= effects.length - 1, `effects started: ${audio.started} of ${effects.length}`);
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
+test("a finger taps and drags; a second finger is ignored", async () => {
+  const context = await desktopContext({ hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  const game = await Game.open(context, server.url, { experiment: "9", seed: "5" });
+  await game.scene("Level4");
+  await game.after(0.3);
+  const tap = async (x, y) => {
+    const [px, py] = game.at(x, y);
+    await game.page.touchscreen.tap(px, py);
+  };
+  await tap(300, 300); // the detail screen: play starts, the intro opens
+  await game.director("pause", 2);
+  await tap(512, 384);
+  const resumed = await game.director("resume", 2);
+  await game.after(3.5, resumed);
+  // The full bottle dragged onto the table by one finger, while a second
+  // finger lands elsewhere and moves: it is no touch of the game's.
+  const cdp = await context.newCDPSession(game.page);
+  const point = (x, y, id) => {
+    const [px, py] = game.at(x, y);
+    return { x: px, y: py, id };
+  };
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  await touch("touchStart", [point(702, 240, 1)]);
+  for (let i = 1; i <= 20; ++i) {
+    const x = 702 + ((512 - 702) * i) / 20, y = 240 + ((360 - 240) * i) / 20;
+    const points = [point(x, y, 1)];
+    if (i >= 5 && i <= 15) points.push(point(900 - i * 10, 600, 2));
+    await touch("touchMove", points);
+  }
+  await touch("touchEnd", []);
+  await game.effect(correct, 1);
+  const effects = game.events.filter((e) => e.type === "effect").map((e) => e.file);
+  assert.ok(!effects.includes("Wrong_tap.wav"), `the second finger dropped something: ${effects}`);
+  // The canvas is drawn at the device's pixel ratio.
+  const size = await game.page.evaluate(() => [canvas.width, canvas.height]);
+  assert.deepEqual(size, [2048, 1536]);
+  await game.page.screenshot({ path: join(out, "touch.png") });
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
+test("how soon the page draws, and what it weighs", async () => {
+  const context = await desktopContext();
+  const game = await Game.open(context, server.url);
+  const first = await game.pageOp("first frame");
+  const size = (name) => statSync(join(pageDir, name)).size;
+  const total = ["index.html", "zorvia.js", "zorvia.wasm", "zorvia.data"].reduce((sum, name) => sum + size(name), 0);
+  console.log(`first drawn frame ${Math.round(first.ms)} ms after navigation; zorvia.wasm ${size("zorvia.wasm")} bytes, ` +
+    `zorvia.data ${size("zorvia.data")} bytes, the whole page ${total} bytes`);
+  assert.ok(first.ms > 0);
+  await context.close();
+});
