@@ -65,6 +65,9 @@ TEST(Recovery, SwitchingSoundOnResumesMusicPausedInTheBackground) {
     for (const Place& place : places) {
         SimulatorOptions options;
         options.experiment = place.experiment;
+        // The title's bubbles drift at random and a bubble over the button
+        // takes the tap: a fixed seed keeps the button clear.
+        options.seed = 1;
         Simulator sim(options);
         sim.frames(1);
         if (place.experiment != 0) {
