@@ -1,15 +1,33 @@
 // Prints the benchmark figures; nothing here passes or fails.
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-#include "bench/bench_launch.h"
+#include "bench/Process.h"
+#include "bench/bench_bunnymark.h"
 #include "bench/bench_particles.h"
+#include "bench/bench_screens.h"
 #include "bench/bench_simulation.h"
 #include "engine/core/Log.h"
 
-int main() {
+int main(int argc, char** argv) {
     zv::setLogToStderr(false);
+    // The session whose peak memory the parent reads.
+    if (argc == 2 && std::strcmp(argv[1], "--memory-session") == 0) return runMemorySession();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Each figure as soon as it is known, also into a file or a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     benchSimulation();
     benchParticles();
+    bench::VirtualDisplay display;
+    if (display.name().empty()) {
+        std::printf("\nno display, and Xvfb cannot start one: the figures in windows are skipped\n");
+        return EXIT_SUCCESS;
+    }
+    std::printf("\ndisplay %s%s\n", display.name().c_str(), display.started() ? " (Xvfb, started by the bench)" : "");
+    benchBunnymark();
+    benchScreens();
     benchLaunch();
+    benchSessionMemory("/proc/self/exe");
     return EXIT_SUCCESS;
 }

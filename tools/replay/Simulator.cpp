@@ -22,7 +22,7 @@ std::string defaultAssetRoot() {
     return ZORVIA_ASSET_DIR;
 }
 
-Simulator::Simulator(SimulatorOptions options) : window_(options.window) {
+Simulator::Simulator(SimulatorOptions options) : window_(options.window), stepFrame_(std::move(options.stepFrame)) {
     const std::string root = options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot;
     if (options.platform) {
         platform_ = options.platform;
@@ -72,8 +72,12 @@ void Simulator::frames(int count) {
     // Frames are stepped without drawing: a shot draws the frame it takes,
     // so a replay pays for drawing only where someone looks.
     // A stop signal ends a long wait at once; the runner then ends the run.
-    for (int i = 0; i < count && stopSignal() == 0; ++i)
-        zv::Director::getInstance().mainLoop(zv::Director::FrameDrawing::Skip);
+    for (int i = 0; i < count && stopSignal() == 0; ++i) {
+        if (stepFrame_)
+            stepFrame_();
+        else
+            zv::Director::getInstance().mainLoop(zv::Director::FrameDrawing::Skip);
+    }
 }
 
 void Simulator::advance(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ struct SimulatorOptions {
     int experiment = 0;
     // Copy log lines to stderr as well.
     bool echoLog = false;
+    // Steps one frame, in place of the Director's frame without drawing (the
+    // bench draws and times its frames through it).
+    std::function<void()> stepFrame;
 };
 
 // Runs the real game, launched through its delegate, frame by frame with
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<zv::Platform> ownedPlatform_;
     zv::Platform* platform_ = nullptr;
     zv::Size window_;
+    std::function<void()> stepFrame_;
     std::vector<RecordedEvent> events_;
 };
 

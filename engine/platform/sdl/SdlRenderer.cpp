@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/platform/ImageCoverage.h"
@@ -88,6 +89,9 @@ void SdlRenderer::drawQuads(const ImageData* image, const Vertex* vertices, size
     const float sx = output_.width / design_.width;
     const float sy = output_.height / design_.height;
     const size_t count = quadCount * 4;
+    // Room grows by doubling: a batch that creeps up a few quads a frame (a
+    // rain filling up) allocates only now and then.
+    if (count > vertices_.capacity()) vertices_.reserve(std::max(count, 2 * vertices_.capacity()));
     vertices_.resize(count);
     bool translucent = false;
     for (size_t i = 0; i < count; ++i) {
