@@ -150,9 +150,12 @@ test("a finger taps and drags; a second finger is ignored", async () => {
   await game.effect(correct, 1);
   const effects = game.events.filter((e) => e.type === "effect").map((e) => e.file);
   assert.ok(!effects.includes("Wrong_tap.wav"), `the second finger dropped something: ${effects}`);
-  // The canvas is drawn at the device's pixel ratio.
-  const size = await game.page.evaluate(() => [canvas.width, canvas.height]);
-  assert.deepEqual(size, [2048, 1536]);
+  // The canvas is drawn at the device's pixel ratio, and follows the window.
+  const size = () => game.page.evaluate(() => [canvas.width, canvas.height]);
+  assert.deepEqual(await size(), [2048, 1536]);
+  await game.page.setViewportSize({ width: 800, height: 500 });
+  await game.after(0.2);
+  assert.deepEqual(await size(), [1600, 1000]);
   await game.page.screenshot({ path: join(out, "touch.png") });
   assert.deepEqual(game.problems, []);
   await context.close();
