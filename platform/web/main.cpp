@@ -10,7 +10,6 @@
 
 #include "app/RandomSource.h"
 #include "engine/core/Events.h"
-#include "engine/core/Log.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/time/Director.h"
 #include "platform/GameSession.h"
@@ -175,10 +174,9 @@ int main(int argc, char** argv) {
         return kExitMalformed;
     }
     if (options.headless || options.fullscreen || options.help) {
-        std::cerr << "zorvia: the page takes experiment, log, mute, seed, stats, frames and verbose\n";
+        std::cerr << "zorvia: the page takes experiment, log, mute, seed, stats and frames\n";
         return kExitMalformed;
     }
-    if (options.verbose) zv::setDebugLinesToStderr(true);
     if (options.seed) seedRandomSource(*options.seed);
     gGame = new WebGame(options);
     if (!gGame->start()) return kExitCommandFailed;
