@@ -157,6 +157,8 @@ void SettingPnl::endCall2() {
     for (int i = 0; i < 3; ++i) {
         zv::ParticleSystem* burst = zv::ParticleSystem::createExplosion();
         burst->setName("finaleBurst" + std::to_string(i + 1));
+        // Soft round confetti rather than the preset's bare squares.
+        burst->setTexture("particle_glow.png");
         burst->setScale(scaleX, scaleY);
         burst->setPosition(design(places[i].x, places[i].y));
         addChild(burst, 10);

@@ -587,6 +587,8 @@ TEST_F(ParticlesTest, GameBurstIsStoppedUntilResetThenBurstsInFullAtTheNewPlace)
         fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets/particles/right.plist";
     fs::create_directories(dir_ / "particles");
     fs::copy_file(source, dir_ / "particles/right.plist");
+    // The image the burst names (the game's is built into the asset folder).
+    writePng("particle_star.png", 64, 64);
     zv::Node* layer = zv::Node::create();
     ParticleSystem* burst = ParticleSystem::create("particles/right.plist");
     burst->setPosition(512, 384);

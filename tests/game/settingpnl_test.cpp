@@ -5,6 +5,8 @@
 #include "app/Globals.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Texture.h"
 #include "menus/LevelScene.h"
 #include "tests/game/TornadoFixture.h"
 
@@ -134,4 +136,24 @@ TEST_F(SettingPanelTest, AColumnAlreadyOutStaysOutAtCompletion) {
     sim.advance(1);
     EXPECT_TRUE(panel->isOpen());
     EXPECT_FLOAT_EQ(scaleOf("menuButton"), scaleXY);
+}
+
+// Particles draw soft images, never bare squares: stars for a correct drop,
+// round dots for the finale's confetti.
+TEST_F(SettingPanelTest, BurstsDrawSoftParticleImages) {
+    auto* success = dynamic_cast<zv::ParticleSystem*>(node("successBurst"));
+    ASSERT_NE(success, nullptr);
+    ASSERT_NE(success->getTexture(), nullptr);
+    EXPECT_TRUE(success->getTexture()->valid());
+    EXPECT_EQ(success->describeTexture(), "particle_star.png");
+
+    panel->endCall();
+    sim.advance(3.05);
+    for (const char* name : {"finaleBurst1", "finaleBurst2", "finaleBurst3"}) {
+        auto* burst = dynamic_cast<zv::ParticleSystem*>(node(name));
+        ASSERT_NE(burst, nullptr) << name;
+        ASSERT_NE(burst->getTexture(), nullptr) << name;
+        EXPECT_TRUE(burst->getTexture()->valid()) << name;
+        EXPECT_EQ(burst->describeTexture(), "particle_glow.png") << name;
+    }
 }
