@@ -26,6 +26,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     I5_Change = 130;
 
     view->setDesignResolutionSize(1024, 768, zv::ResolutionPolicy::ExactFit);
+    // Keyboard and switch players' finger; its touch is the ring at the tip.
+    director.getFingerCursor().setImages("finger_cursor.png", "finger_cursor_pressed.png", {0.5f, 0.827f});
     director.runWithScene(scenes::titleScreen());
     // Replaces whatever music the title screen started: the first music of a
     // run is always "bg_sound.wav".

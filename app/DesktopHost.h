@@ -1,18 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <iostream>
+#include <string>
 
 #include "app/Host.h"
 
-// The desktop window program's host: sharing prints a line about the game,
-// leaving ends the main loop.
+// The desktop window program's host: sharing copies the game's name and a
+// line about it to the clipboard and says so (on `out`, and to the player
+// through `tell`); leaving ends the main loop.
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(std::ostream& out = std::cout) : out_(out) {}
+    using Tell = std::function<void(const std::string&)>;
+    explicit DesktopHost(std::ostream& out = std::cout, Tell tell = nullptr) : out_(out), tell_(std::move(tell)) {}
 
     void shareControl() override;
     void getInstance() override;
 
 private:
     std::ostream& out_;
+    Tell tell_;
 };

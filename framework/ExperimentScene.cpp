@@ -24,6 +24,20 @@ zv::FiniteTimeAction* onePulse(float half) {
     return zv::Sequence::create(
         {zv::ScaleTo::create(half, 1.1f * scaleX, 1.1f * scaleY), zv::ScaleTo::create(half, scaleX, scaleY)});
 }
+
+// Pulses without end ask for what keyboard play's Tab looks for: a touch of
+// the item, or a drop on the hint marker.
+zv::Action* endlessPulse(float half, zv::Invitation invitation) {
+    zv::Action* pulse = zv::RepeatForever::create(onePulse(half));
+    pulse->setInvitation(invitation);
+    return pulse;
+}
+// The same as the last part of a sequence, once the item is in its place.
+zv::FiniteTimeAction* pulseAtTheEnd() {
+    zv::FiniteTimeAction* pulse = zv::Repeat::create(onePulse(0.3f), kEndlessPulses);
+    pulse->setInvitation(zv::Invitation::Touch);
+    return pulse;
+}
 }  // namespace
 
 std::string numbered(const char* format, int number) {
@@ -76,7 +90,7 @@ bool ExperimentScene::init() {
 void ExperimentScene::buildHintMarker() {
     hintMarker = addSprite("hintMarker", "hint.png", {0, 0}, frame::kCarriedZ);
     park(hintMarker);
-    hintMarker->runAction(zv::RepeatForever::create(onePulse(frame_.hintPulseHalf)));
+    hintMarker->runAction(endlessPulse(frame_.hintPulseHalf, zv::Invitation::Drop));
 }
 
 void ExperimentScene::instructionScreen() {
@@ -161,11 +175,10 @@ void ExperimentScene::reveal(zv::Node* node) { node->setScaleX(scaleX); }
 void ExperimentScene::collapse(zv::Node* node) { node->setScaleX(0); }
 void ExperimentScene::park(zv::Node* node) { node->setPosition(frame::kParkingPoint); }
 
-void ExperimentScene::pulse(zv::Node* node) { node->runAction(zv::RepeatForever::create(onePulse(0.3f))); }
+void ExperimentScene::pulse(zv::Node* node) { node->runAction(endlessPulse(0.3f, zv::Invitation::Touch)); }
 
 void ExperimentScene::pulseAfter(zv::Node* node, float delay) {
-    node->runAction(
-        zv::Sequence::create({zv::DelayTime::create(delay), zv::Repeat::create(onePulse(0.3f), kEndlessPulses)}));
+    node->runAction(zv::Sequence::create({zv::DelayTime::create(delay), pulseAtTheEnd()}));
 }
 
 void ExperimentScene::pushInAndLeave(zv::Node* tool) {
@@ -178,7 +191,7 @@ void ExperimentScene::slideIn(zv::Node* item, const SlideIn& slide) {
     std::vector<zv::FiniteTimeAction*> steps;
     if (slide.delay > 0) steps.push_back(zv::DelayTime::create(slide.delay));
     steps.push_back(zv::MoveBy::create(slide.seconds, {slide.dx * scaleX, 0}));
-    if (slide.pulseAfter) steps.push_back(zv::Repeat::create(onePulse(0.3f), kEndlessPulses));
+    if (slide.pulseAfter) steps.push_back(pulseAtTheEnd());
     item->runAction(zv::Sequence::create(steps));
 }
 

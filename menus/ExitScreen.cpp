@@ -11,6 +11,10 @@ ExitScreen* ExitScreen::create() { return zv::createAutoreleased<ExitScreen>(); 
 bool ExitScreen::init() {
     if (!Layer::init()) return false;
     CreatePlayArea();
+    // It takes every touch: keyboard play's Tab keeps to its buttons.
+    setTouchTarget(TouchTarget::Cover);
+    yesButton->setTouchTarget(TouchTarget::Button);
+    noButton->setTouchTarget(TouchTarget::Button);
     listen(ClaimedTouches::Swallowed);
     return true;
 }

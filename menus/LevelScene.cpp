@@ -1,7 +1,9 @@
 #include "menus/LevelScene.h"
 
 #include "app/Globals.h"
+#include "app/Layout.h"
 #include "app/SceneRegistry.h"
+#include "engine/actions/Ease.h"
 #include "engine/actions/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ScrollView.h"
@@ -13,6 +15,13 @@
 namespace {
 // A lift this far or further from the touch-down was a scroll, not a tap.
 constexpr float kScrollDistance = 5;
+// The arrow buttons and the hand between them, on the floor under the row
+// (screen-layer units: the squeeze draws them 0.8 as far from the middle).
+constexpr zv::Vec2 kLeftArrow{284.5f, 96};
+constexpr zv::Vec2 kRightArrow{739.5f, 96};
+constexpr zv::Vec2 kSwipeHand{560, 100};
+// The hand's swipe to the left: from the right of the middle to its left.
+constexpr zv::Vec2 kSwipe{-96, 0};
 }  // namespace
 
 LevelScene* LevelScene::create() { return zv::createAutoreleased<LevelScene>(); }
@@ -30,11 +39,20 @@ bool LevelScene::init() {
     background->setScale(scaleX, scaleY);
     addChild(background);
 
-    homeButton = zv::Sprite::create("home_button.png");
-    homeButton->setName("homeButton");
-    homeButton->setPosition(60 * scaleX - shift, 710 * scaleY);
-    homeButton->setScale(scaleX, scaleY);
-    addChild(homeButton);
+    homeButton = addButton("homeButton", "home_button.png", {60 * scaleX - shift, 710 * scaleY});
+    leftArrow = addButton("leftArrow", "level_arrow_left.png", design(kLeftArrow.x, kLeftArrow.y));
+    rightArrow = addButton("rightArrow", "level_arrow_right.png", design(kRightArrow.x, kRightArrow.y));
+
+    swipeHand = zv::Sprite::create("swipe_hand.png");
+    swipeHand->setName("swipeHand");
+    swipeHand->setPosition(design(kSwipeHand.x, kSwipeHand.y));
+    swipeHand->setScale(scaleX, scaleY);
+    swipeHand->setOpacity(0);
+    addChild(swipeHand);
+    swipeHand->runAction(zv::RepeatForever::create(zv::Sequence::create(
+        {zv::MoveTo::create(0, design(kSwipeHand.x, kSwipeHand.y)), zv::FadeIn::create(0.3f),
+         zv::DelayTime::create(0.3f), zv::EaseBackInOut::create(zv::MoveBy::create(1.0f, design(kSwipe.x, kSwipe.y))),
+         zv::FadeOut::create(0.3f), zv::DelayTime::create(1.5f)})));
 
     // The first thumbnail is centred; each next one steps right by half a
     // window and half its own width.
@@ -44,6 +62,7 @@ bool LevelScene::init() {
         zv::Sprite* thumbnail = zv::Sprite::create(thumbnailFile(k));
         thumbnail->setName("thumbnail" + std::to_string(k));
         thumbnail->setScale(0.8f * scaleX, 0.8f * scaleY);
+        thumbnail->setTouchTarget(zv::Node::TouchTarget::Button);
         thumbnailLayer->addChild(thumbnail, 0);
         thumbnail->setPosition(win.width / 2, win.height / 2);
         if (k >= 2)
@@ -65,7 +84,25 @@ bool LevelScene::init() {
 
     listen(ClaimedTouches::Shared);
     squeezeOnTallScreen({background});
+
+    // A glide comes to rest with a thumbnail in the middle of the window;
+    // the first and the last rest at the row's ends.
+    const float middle = scrollView->convertToNodeSpace({win.width / 2, win.height / 2}).x;
+    std::vector<float> rests;
+    for (const zv::Sprite* thumbnail : thumbnails) rests.push_back(middle - thumbnail->getPositionX());
+    scrollView->setSnapOffsets(std::move(rests));
+    scrollView->setGliding(true);
     return true;
+}
+
+zv::Sprite* LevelScene::addButton(const std::string& name, const std::string& file, zv::Vec2 at) {
+    zv::Sprite* button = zv::Sprite::create(file);
+    button->setName(name);
+    button->setPosition(at);
+    button->setScale(scaleX, scaleY);
+    button->setTouchTarget(zv::Node::TouchTarget::Button);
+    addChild(button);
+    return button;
 }
 
 void LevelScene::playLvl() {
@@ -91,6 +128,14 @@ void LevelScene::touchMoved() { zv::log("Size == %f", static_cast<double>(scroll
 
 void LevelScene::touchEnded() {
     if (startPoint.distance(touchPoint) >= kScrollDistance) return;
+    // An arrow scrolls the row by one thumbnail, the way it points.
+    for (auto [arrow, steps] : {std::pair{leftArrow, -1}, {rightArrow, 1}}) {
+        if (!inside(arrow)) continue;
+        press(arrow, scaleX, scaleY);
+        clickedSound();
+        scrollView->glideBySnaps(steps);
+        return;
+    }
     selectThumbnailAt(touchPoint);
 }
 

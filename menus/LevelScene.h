@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "framework/Screen.h"
 
@@ -9,8 +10,10 @@ class ScrollView;
 class Sprite;
 }  // namespace zv
 
-// Level select: the twelve experiments in a sideways-scrolling row, and the
-// home button back to the title screen.
+// Level select: the twelve experiments in a sideways-scrolling row that
+// glides after a flick and comes to rest with a thumbnail in the middle,
+// the arrow buttons under it that scroll it by one, and the home button back
+// to the title screen.
 class LevelScene : public Screen {
 public:
     static LevelScene* create();
@@ -27,9 +30,14 @@ private:
     void touchMoved() override;
     void touchEnded() override;
     bool selectThumbnailAt(zv::Vec2 layerPoint);
+    zv::Sprite* addButton(const std::string& name, const std::string& file, zv::Vec2 at);
 
     zv::Sprite* background = nullptr;
     zv::Sprite* homeButton = nullptr;
+    zv::Sprite* leftArrow = nullptr;
+    zv::Sprite* rightArrow = nullptr;
+    // Slides sideways again and again, showing the swipe.
+    zv::Sprite* swipeHand = nullptr;
     std::array<zv::Sprite*, 12> thumbnails{};
     zv::Layer* thumbnailLayer = nullptr;
     zv::ScrollView* scrollView = nullptr;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/CommonSound.h"
-#include "app/DemoClass.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/RandomSource.h"
@@ -22,6 +21,7 @@
 #include "engine/time/Director.h"
 #include "framework/PopupLabel.h"
 #include "menus/ExitScreen.h"
+#include "menus/ShareGate.h"
 
 namespace {
 
@@ -111,6 +111,8 @@ bool MainScreen::init() {
     const zv::Size share = shareButton->getContentSize();
     shareButton->setPosition(share.width / 2 - static_cast<float>(I5_Change), win.height - share.height / 2);
 
+    for (zv::Node* button : {musicButton, playButton, shareButton})
+        button->setTouchTarget(zv::Node::TouchTarget::Button);
     listen(ClaimedTouches::Shared);
     squeezeOnTallScreen({background});
     return true;
@@ -198,7 +200,8 @@ void MainScreen::touchBegan() {
         musicButton->setTexture(isMusicRunning ? "music_on_button.png" : "music_off_button.png");
     } else if (inside(shareButton)) {
         press(shareButton, 1.0f, 1.0f);
-        DemoClass::ShareControl();
+        // A grown-up opens the way out of the game, not a child.
+        if (!getChildByTag(kShareGateTag)) addChild(ShareGate::create(), 10000, kShareGateTag);
     }
 }
 
@@ -209,6 +212,7 @@ void MainScreen::newGame() {
 }
 
 void MainScreen::onKeyReleased(zv::KeyCode key) {
-    if (key != zv::KeyCode::Back || getChildByTag(kExitTag)) return;
+    // The gate answers the back key itself.
+    if (key != zv::KeyCode::Back || getChildByTag(kExitTag) || getChildByTag(kShareGateTag)) return;
     if (ExitScreen* exit = ExitScreen::create()) addChild(exit, 10000, kExitTag);
 }

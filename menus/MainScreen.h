@@ -20,6 +20,8 @@ public:
     static constexpr int kBubbleCount = 20;
     // The exit confirmation's tag among the screen's children.
     static constexpr int kExitTag = 12016;
+    // The grown-ups' gate on share.
+    static constexpr int kShareGateTag = 12017;
 
     static MainScreen* create();
     static zv::Scene* createScene();

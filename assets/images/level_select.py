@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
-"""The level-select screen's background and its home button.
+"""The level-select screen's background, its home button, the arrow buttons
+under the row and the hand that shows the swipe.
 
-  level_screen_bg  1024 x 768: a bright playroom wall with faint science
-                   doodles, a ribbon asking to choose an experiment, a calm
-                   band where the row of experiments scrolls past, and a
-                   wooden floor with a hand showing "swipe sideways"
-  home_button      a little white house on an orange disc, the settings
-                   buttons' style, as big as the title screen's buttons
+  level_screen_bg   1024 x 768: a bright playroom wall with faint science
+                    doodles, a ribbon asking to choose an experiment, a calm
+                    band where the row of experiments scrolls past, and a
+                    wooden floor with a soft shadow where the arrows stand
+  home_button       a little white house on an orange disc, the settings
+                    buttons' style, as big as the title screen's buttons
+  level_arrow_left, level_arrow_right
+                    a white arrow on a sunflower disc, the same style, a
+                    little bigger: a tap scrolls the row by one experiment
+  swipe_hand        the pointing hand of start_pop.svg, big, with two swish
+                    marks: the game slides it sideways to show the swipe
 
-The home button stands in the screen's 80 % squeeze and is drawn 1.2 times
-wider (the disc of buttons.py); the background is stretched back to full width.
+The buttons and the hand stand in the screen's 80 % squeeze and are drawn
+1.2 times wider (the disc of buttons.py); the background is stretched back
+to full width.
 
 usage: level_select.py OUT_DIR
 """
@@ -18,8 +25,8 @@ import math
 import sys
 
 import buttons
-from svgkit import (FACE, GRAPE, LEAF, LINE, NAVY, SUNFLOWER, TOMATO, f2, linear, outline, radial,
-                    svg, write)
+from svgkit import (FACE, GRAPE, LEAF, LINE, NAVY, SQUEEZE_COMPENSATION, SUNFLOWER, TOMATO, f2, linear,
+                    outline, radial, svg, write)
 
 DOODLE = 'fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"'
 
@@ -81,26 +88,34 @@ def ribbon():
     )
 
 
-# the pointing hand of start_pop.svg, bigger
+# the pointing hand of start_pop.svg, bigger, on a canvas of its own
+HAND_W, HAND_H = 150, 130
 HAND = ("M -6,-22 A 6,6 0 0 1 6,-22 L 6,-4 L 14,-6 A 5,5 0 0 1 20,0 L 20,14 A 12,12 0 0 1 8,26 L -4,26 "
         "A 12,12 0 0 1 -14,20 L -20,6 A 4,4 0 0 1 -12,2 L -6,8 Z")
 
 
-def swipe_hint():
-    """A hand between two arrows: slide the row sideways."""
-    arrow = "M 0,-22 L -34,0 L 0,22 L 0,10 L 46,10 L 46,-10 L 0,-10 Z"
-    return (
-        '<g id="swipe" transform="translate(512,676)">'
-        f'<ellipse cx="0" cy="50" rx="200" ry="14" fill="{NAVY}" fill-opacity="0.18"/>'
-        f'<path d="{arrow}" transform="translate(-150,0)" fill="{SUNFLOWER}" {LINE}/>'
-        f'<path d="{arrow}" transform="translate(150,0) scale(-1,1)" fill="{SUNFLOWER}" {LINE}/>'
-        '<g fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-opacity="0.8">'
-        '<path d="M -176,-2 L -112,-2 M 176,-2 L 112,-2"/></g>'
-        '<path d="M -64,-24 Q -80,0 -64,24 M 64,-24 Q 80,0 64,24" fill="none" stroke="#ffffff" '
-        'stroke-width="6" stroke-linecap="round"/>'
-        f'<path d="{HAND}" transform="translate(0,4) scale(2.2)" fill="#ffffff" {outline(1.4)}/>'
-        '</g>'
-    )
+def floor_shadow():
+    """Where the arrow buttons and the hand stand on the floor."""
+    return f'<ellipse id="swipe-shadow" cx="512" cy="726" rx="220" ry="14" fill="{NAVY}" fill-opacity="0.18"/>'
+
+
+def swipe_hand():
+    """The hand, pointing up, with a swish on either side of its finger."""
+    swish = ('<path d="M -44,-30 Q -56,-12 -44,6 M 44,-30 Q 56,-12 44,6" fill="none" stroke="#ffffff" '
+             f'stroke-width="5" stroke-linecap="round"/>')
+    under = swish.replace('stroke="#ffffff" stroke-width="5"', f'stroke="{NAVY}" stroke-width="9"')
+    return (f'<g transform="translate({HAND_W / 2},{HAND_H / 2}) scale({SQUEEZE_COMPENSATION},1)">'
+            f'{under}{swish}'
+            f'<path d="{HAND}" transform="translate(0,4) scale(2.2)" fill="#ffffff" {outline(1.4)}/></g>')
+
+
+def arrow():
+    """A white arrow pointing right."""
+    return f'<path d="M -20,-8 L 0,-8 L 0,-21 L 22,0 L 0,21 L 0,8 L -20,8 Z" fill="#ffffff" {outline(2.5)}/>'
+
+
+def arrow_left():
+    return f'<g transform="scale(-1,1)">{arrow()}</g>'
 
 
 def floor_props():
@@ -146,7 +161,7 @@ def background():
         '<rect x="-4" y="620" width="1032" height="12" fill="#f3cf9f"/>'
         f'<path d="M -4,620 L 1028,620 M -4,632 L 1028,632" stroke="{NAVY}" stroke-width="3"/>'
         '</g>'
-        + floor_props() + ribbon() + swipe_hint()
+        + floor_shadow() + floor_props() + ribbon()
     )
 
 
@@ -158,12 +173,17 @@ def house():
             f'<rect x="-6" y="6" width="12" height="15" rx="2" fill="{TOMATO}" {outline(2)}/>')
 
 
+def big_button(out, name, scale, icon, light, base):
+    w, h = round(buttons.W * scale), round(buttons.H * scale)
+    write(out, f"{name}.svg", svg(w, h, f'<g transform="scale({scale})">{buttons.button(icon, light, base)}</g>'))
+
+
 def main(out):
     write(out, "level_screen_bg.svg", svg(1024, 768, background()))
-    big = 1.2
-    w, h = round(buttons.W * big), round(buttons.H * big)
-    write(out, "home_button.svg",
-          svg(w, h, f'<g transform="scale({big})">{buttons.button(house, "#ffd3a0", "#ff9f43")}</g>'))
+    big_button(out, "home_button", 1.2, house, "#ffd3a0", "#ff9f43")
+    big_button(out, "level_arrow_left", 1.3, arrow_left, "#ffe58a", "#f5b700")
+    big_button(out, "level_arrow_right", 1.3, arrow, "#ffe58a", "#f5b700")
+    write(out, "swipe_hand.svg", svg(HAND_W, HAND_H, swipe_hand()))
 
 
 if __name__ == "__main__":

@@ -115,6 +115,11 @@ void Sequence::cancel() {
     for (auto* a : actions_) a->cancel();
 }
 
+Invitation Sequence::getInvitation() const {
+    if (invitation_ != Invitation::None || current_ >= actions_.size() || !currentStarted_) return invitation_;
+    return actions_[current_]->getInvitation();
+}
+
 // --- Spawn ---
 
 Spawn* Spawn::create(ActionList actions) { return createAutoreleased<Spawn>(std::vector<FiniteTimeAction*>(actions)); }

@@ -13,6 +13,12 @@ namespace zv {
 
 class Node;
 
+// What a running action asks of the player, for keyboard play: the finger
+// cursor's Tab goes first to nodes whose actions invite a touch (an item
+// pulsing on its shelf), or, while its finger is down, to where to bring
+// what it holds (a pulsing drop marker).
+enum class Invitation { None, Touch, Drop };
+
 // An action changes its target over time. step() consumes part of a time
 // step and hands back what it did not use, so composed actions (sequence,
 // repeat) end on the exact tick at any step size.
@@ -33,12 +39,17 @@ public:
     [[nodiscard]] Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     [[nodiscard]] int getTag() const { return tag_; }
+    void setInvitation(Invitation invitation) { invitation_ = invitation; }
+    // What it asks of the player now: its own invitation, or a sequence's
+    // part now running's.
+    [[nodiscard]] virtual Invitation getInvitation() const { return invitation_; }
 
 protected:
     Node* target_ = nullptr;
     bool done_ = false;
     bool cancelled_ = false;
     int tag_ = -1;
+    Invitation invitation_ = Invitation::None;
 };
 
 // An action with a known duration; its effect at elapsed time t is a pure
@@ -77,6 +88,7 @@ public:
     void update(float t) override;
     void stop() override;
     void cancel() override;
+    [[nodiscard]] Invitation getInvitation() const override;
 
 private:
     std::vector<FiniteTimeAction*> actions_;

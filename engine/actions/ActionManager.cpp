@@ -51,6 +51,13 @@ int ActionManager::numberOfRunningActions(const Node* target) const {
         std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.dead && e.target == target; }));
 }
 
+Invitation ActionManager::invitationOf(const Node* target) const {
+    Invitation strongest = Invitation::None;
+    for (const Entry& e : entries_)
+        if (!e.dead && e.target == target) strongest = std::max(strongest, e.action->getInvitation());
+    return strongest;
+}
+
 void ActionManager::update(Ticks dt) {
     ++updating_;
     // Actions added by a call-back start on the next step.

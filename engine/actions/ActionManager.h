@@ -8,6 +8,7 @@ namespace zv {
 
 class Action;
 class Node;
+enum class Invitation;
 
 // Runs every action of the running scene. An entry retains its action and
 // target; removing an action (also from inside its own call-back) only marks
@@ -24,6 +25,9 @@ public:
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
     [[nodiscard]] int numberOfRunningActions(const Node* target) const;
+    // The strongest invitation among the target's running actions (Drop
+    // over Touch over None).
+    [[nodiscard]] Invitation invitationOf(const Node* target) const;
     [[nodiscard]] size_t size() const { return entries_.size(); }
 
     // Advances the actions of running targets; paused targets keep theirs.

@@ -9,6 +9,11 @@ namespace zv {
 
 namespace {
 bool gToStderr = true;
+#ifdef NDEBUG
+bool gDebugLinesToStderr = false;
+#else
+bool gDebugLinesToStderr = true;
+#endif
 
 std::string vformat(const char* fmt, va_list args) {
     va_list copy;
@@ -23,9 +28,10 @@ std::string vformat(const char* fmt, va_list args) {
 }  // namespace
 
 void setLogToStderr(bool enabled) { gToStderr = enabled; }
+void setDebugLinesToStderr(bool enabled) { gDebugLinesToStderr = enabled; }
 
 void logLine(const std::string& line) {
-    if (gToStderr) std::fprintf(stderr, "zorvia: %s\n", line.c_str());
+    if (gToStderr && gDebugLinesToStderr) std::fprintf(stderr, "zorvia: %s\n", line.c_str());
     report(Event{"log", {}}.with("text", line));
 }
 

@@ -106,6 +106,8 @@ void EventDispatcher::giveBack(Order order) {
 }
 
 void EventDispatcher::touchDown(int id, Vec2 viewLocation) {
+    // A real finger puts the keyboard's away.
+    if (id != FingerCursor::kTouchId) Director::getInstance().getFingerCursor().realTouch();
     auto old = touches_.find(id);
     if (old != touches_.end()) {
         old->second->release();
@@ -171,7 +173,13 @@ void EventDispatcher::deliverKey(KeyCode key, KeyPhase phase) {
     sweep();
 }
 
-void EventDispatcher::keyDown(KeyCode key) { deliverKey(key, KeyPhase::Pressed); }
-void EventDispatcher::keyUp(KeyCode key) { deliverKey(key, KeyPhase::Released); }
+// The finger cursor's keys move it and touch with it; the others reach the
+// listeners.
+void EventDispatcher::keyDown(KeyCode key) {
+    if (!Director::getInstance().getFingerCursor().keyDown(key)) deliverKey(key, KeyPhase::Pressed);
+}
+void EventDispatcher::keyUp(KeyCode key) {
+    if (!Director::getInstance().getFingerCursor().keyUp(key)) deliverKey(key, KeyPhase::Released);
+}
 
 }  // namespace zv

@@ -34,6 +34,7 @@ public:
     void touchDown(int id, Vec2 viewLocation);
     void touchMove(int id, Vec2 viewLocation);
     void touchUp(int id, Vec2 viewLocation);
+    // Keys the finger cursor uses (FingerCursor) stop there.
     void keyDown(KeyCode key);
     void keyUp(KeyCode key);
 

@@ -139,6 +139,8 @@ enum class KeyCode : int {
     Right = 27,
     Up = 28,
     Down = 29,
+    // Either shift key: held, Tab goes backwards.
+    Shift = 12,
     A = 124,
     Z = 149,
     Num0 = 76,
@@ -159,6 +161,8 @@ public:
     virtual ~Window() = default;
     [[nodiscard]] virtual Size pixelSize() const = 0;
     virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+    // Puts text on the system's clipboard; false where there is none.
+    virtual bool setClipboardText(const std::string& /*text*/) { return false; }
 };
 
 // The host side of a running program: the bundle of services above.

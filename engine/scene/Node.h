@@ -54,6 +54,13 @@ public:
     [[nodiscard]] int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     [[nodiscard]] const std::string& getName() const { return name_; }
+    // What keyboard play's Tab makes of the node while it shows: a button
+    // (or anything else the game wants touched) it visits; a cover, such as
+    // a dialog, puts everything drawn before it out of its reach. Menu
+    // items are buttons without asking.
+    enum class TouchTarget { None, Button, Cover };
+    void setTouchTarget(TouchTarget target) { touchTarget_ = target; }
+    [[nodiscard]] TouchTarget getTouchTarget() const { return touchTarget_; }
 
     // --- geometry ---
     void setPosition(Vec2 p) { position_ = p; }
@@ -145,6 +152,7 @@ private:
     float rotation_ = 0;
     bool visible_ = true;
     bool ignoreAnchorForPosition_ = false;
+    TouchTarget touchTarget_ = TouchTarget::None;
     unsigned char opacity_ = 255;
     int zOrder_ = 0;
     uint64_t arrival_ = 0;

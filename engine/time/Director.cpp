@@ -40,6 +40,7 @@ Director::~Director() {
     if (running) running->release();
     if (next) next->release();
     if (view_) view_->release();
+    cursor_.clear();
     AutoreleasePool::instance().drain();
     dispatcher_.clear();
     textures_.clear();
@@ -154,6 +155,7 @@ void Director::resume() {
 void Director::mainLoop(FrameDrawing drawing) {
     ++frames_;
     if (animating_) {
+        cursor_.update(frameTicks_);
         if (!paused_) {
             gameTicks_ += frameTicks_;
             actions_.update(frameTicks_);
@@ -191,10 +193,9 @@ bool Director::drawScene(const std::string* shotPath) {
     Renderer& renderer = platform_->renderer();
     renderer.setDesignSize(getWinSize());
     renderer.beginFrame();
-    if (running_) {
-        DrawContext context{&renderer};
-        running_->visit(context, AffineTransform{});
-    }
+    DrawContext context{&renderer};
+    if (running_) running_->visit(context, AffineTransform{});
+    cursor_.draw(context);
     const bool shot = shotPath && renderer.saveScreenshot(*shotPath);
     renderer.endFrame();
     return shot;

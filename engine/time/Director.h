@@ -6,6 +6,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Geometry.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/FingerCursor.h"
 #include "engine/scene/FontTable.h"
 #include "engine/scene/Texture.h"
 #include "engine/time/GLView.h"
@@ -88,6 +89,8 @@ public:
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actions_; }
     EventDispatcher& getEventDispatcher() { return dispatcher_; }
+    // The keyboard's finger, drawn over the running scene.
+    FingerCursor& getFingerCursor() { return cursor_; }
     TextureCache& getTextureCache() { return textures_; }
     FontTable& getFontTable() { return fonts_; }
 
@@ -130,6 +133,7 @@ private:
     TextureCache textures_;
     FontTable fonts_;
     EventDispatcher dispatcher_;
+    FingerCursor cursor_;
     Scheduler scheduler_;
     ActionManager actions_;
 };

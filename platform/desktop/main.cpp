@@ -7,14 +7,17 @@
 
 #include "app/AppDelegate.h"
 #include "app/DesktopHost.h"
+#include "app/Globals.h"
 #include "app/RandomSource.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/scene/Layer.h"
 #include "engine/time/Director.h"
 #include "engine/time/FrameStats.h"
 #include "framework/Catalogue.h"
 #include "framework/GameFiles.h"
+#include "framework/Toast.h"
 #include "platform/GameScenes.h"
 #include "tools/replay/EventLog.h"
 #include "tools/replay/Options.h"
@@ -77,7 +80,6 @@ int runWindow(const ProgramOptions& options) {
     sdl.width = options.width;
     sdl.height = options.height;
     sdl.fullscreen = options.fullscreen;
-    sdl.mute = options.mute;
     EventLogFile logFile(options.log);
     if (logFile.failed()) return logUnwritable(options);
     std::unique_ptr<zv::SdlPlatform> platform = zv::SdlPlatform::create(sdl);
@@ -88,11 +90,13 @@ int runWindow(const ProgramOptions& options) {
     zv::Director& director = zv::Director::getInstance();
     director.setPlatform(platform.get());
     zv::AudioEngine::getInstance().setBackend(&platform->audio(), platform->assetRoot());
-    DesktopHost desktopHost;
+    DesktopHost desktopHost(std::cout, showToast);
     setHost(&desktopHost);
     // The headless run fills the registry in the Simulator it launches through.
     registerGameScenes();
     checkGameFiles();
+    // The sound switch starts off: the button, the volumes and the log agree.
+    if (options.mute) isMusicRunning = false;
     AppDelegate& app = nativeStart();
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();
@@ -150,6 +154,7 @@ int runHeadless(const ProgramOptions& options) {
     replay.window = {static_cast<float>(options.width), static_cast<float>(options.height)};
     replay.seed = options.seed;
     replay.experiment = options.experiment;
+    replay.mute = options.mute;
     replay.makeRenderingPlatform = [](zv::Size window) -> std::unique_ptr<zv::Platform> {
         zv::SdlOptions sdl;
         sdl.assetRoot = defaultAssetRoot();
@@ -176,6 +181,7 @@ int main(int argc, char** argv) {
         return kExitDone;
     }
     listenForStopSignals();
+    if (options.verbose) zv::setDebugLinesToStderr(true);
     if (options.seed) seedRandomSource(*options.seed);
     if (options.headless) return runHeadless(options);
     if (!haveDisplay()) {

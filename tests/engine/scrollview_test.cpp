@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "tests/engine/EngineFixture.h"
 
 using namespace zv;
@@ -170,4 +174,194 @@ TEST_F(ScrollViewTest, ANewContainerReplacesTheOldAndStaysInRange) {
     EXPECT_EQ(scroll->getContainer(), nullptr);
     drag({500, 400}, {400, 400});
     EXPECT_EQ(scroll->getContentOffset(), (Vec2{0, 0}));
+}
+
+// A gliding row, as level select has it: a flick travels on and slows, an
+// end bounces softly, snap offsets catch the rest. Time runs by stepping
+// the director's frames.
+class GlidingScrollViewTest : public ScrollViewTest {
+protected:
+    void SetUp() override {
+        ScrollViewTest::SetUp();
+        scroll->setGliding(true);
+    }
+
+    // Down at `from`, one move a frame of `perFrame` units to the right
+    // (negative: left), `moves` in all, up with the last.
+    static void flick(Vec2 from, float perFrame, int moves) {
+        input().touchDown(0, view(from.x, from.y));
+        Vec2 at = from;
+        for (int i = 0; i < moves; ++i) {
+            frames(1);
+            at.x += perFrame;
+            input().touchMove(0, view(at.x, at.y));
+        }
+        input().touchUp(0, view(at.x, at.y));
+    }
+
+    // Frames until the row stops moving on its own (at most 10 s).
+    static int framesToRest(ScrollView* view) {
+        int n = 0;
+        for (; view->isMoving() && n < 600; ++n) frames(1);
+        return n;
+    }
+
+    static constexpr float kFrame = 1.0f / 60;
+};
+
+TEST_F(GlidingScrollViewTest, AFlickCoastsOnWithFrictionAndStopsWhereItsSpeedTakesIt) {
+    // 20 units a frame: 1200 units a second to the left.
+    scroll->setContentOffset({-500, 0});
+    flick({600, 400}, -20, 10);
+    const float released = scroll->getContentOffset().x;
+    EXPECT_FLOAT_EQ(released, -700) << "the drag followed the finger exactly";
+    const float speed = -1200;
+    int stepped = 0;
+    for (int n : {1, 10, 30}) {
+        frames(n - stepped);
+        stepped = n;
+        const float t = static_cast<float>(n) * kFrame;
+        const float expected = released + speed * ScrollView::kFriction * (1 - std::exp(-t / ScrollView::kFriction));
+        EXPECT_NEAR(scroll->getContentOffset().x, expected, 0.5f) << "after " << n << " frames";
+    }
+    framesToRest(scroll);
+    EXPECT_NEAR(scroll->getContentOffset().x, released + speed * ScrollView::kFriction, 0.5f);
+    EXPECT_FALSE(scroll->isMoving());
+}
+
+TEST_F(GlidingScrollViewTest, ASlowDragFollowsTheFingerAndLeavesTheRowWhereItIs) {
+    scroll->setContentOffset({-500, 0});
+    input().touchDown(0, view(600, 400));
+    for (int i = 1; i <= 5; ++i) {
+        frames(3);
+        input().touchMove(0, view(600 - 10.0f * static_cast<float>(i), 400));
+        EXPECT_FLOAT_EQ(scroll->getContentOffset().x, -500 - 10.0f * static_cast<float>(i));
+    }
+    // The finger rests a moment before it lifts: no speed is left.
+    frames(10);
+    input().touchUp(0, view(550, 400));
+    frames(30);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, -550);
+}
+
+TEST_F(GlidingScrollViewTest, AFlickIntoAnEndOvershootsSoftlyAndSpringsBackToIt) {
+    // The row ends at 1024 - 3000 = -1976.
+    scroll->setContentOffset({-1700, 0});
+    flick({600, 400}, -30, 6);
+    float farthest = 0;
+    int framesOut = 0;
+    for (int i = 0; i < 300 && scroll->isMoving(); ++i) {
+        frames(1);
+        const float past = -1976 - scroll->getContentOffset().x;
+        farthest = std::max(farthest, past);
+        if (past > 0.5f) ++framesOut;
+        EXPECT_GE(past, -300) << "never springs back beyond where it came from";
+    }
+    EXPECT_GT(farthest, 10) << "it goes past the end";
+    EXPECT_LT(farthest, 150) << "but only softly";
+    EXPECT_GT(framesOut, 5);
+    EXPECT_FALSE(scroll->isMoving());
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, -1976);
+}
+
+TEST_F(GlidingScrollViewTest, ADragPastAnEndMovesHalfAsFarAndSpringsBack) {
+    input().touchDown(0, view(300, 400));
+    frames(1);
+    input().touchMove(0, view(500, 400));
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, 200 * ScrollView::kRubberBand);
+    frames(20);
+    input().touchUp(0, view(500, 400));
+    framesToRest(scroll);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, 0);
+}
+
+TEST_F(GlidingScrollViewTest, AGlideComesToRestOnTheSnapOffsetNearestWhereItWouldHaveStopped) {
+    // Snap offsets every 600 units; the last ones lie beyond the end and
+    // rest at it.
+    scroll->setSnapOffsets({0, -600, -1200, -1800, -2400});
+    struct Case {
+        float perFrame;  // the flick's speed, units a frame
+        int moves;
+        float rest;
+    };
+    const Case cases[] = {
+        // From -600: 5 units a frame (300 a second) would coast 165 on.
+        {-5, 6, -600},
+        // 10 units a frame (600 a second) would coast 330 on: past half way.
+        {-10, 6, -1200},
+        {10, 6, 0},
+        // Far past the end: it bounces at the end, which is where it rests.
+        {-40, 8, -1976},
+    };
+    for (const Case& c : cases) {
+        scroll->setContentOffset({-600, 0});
+        flick({600, 400}, c.perFrame, c.moves);
+        EXPECT_GT(framesToRest(scroll), 0) << c.perFrame;
+        EXPECT_FLOAT_EQ(scroll->getContentOffset().x, c.rest) << c.perFrame;
+    }
+}
+
+TEST_F(GlidingScrollViewTest, AGlideOntoASnapOffsetStartsAtTheFlicksSpeedAndEasesOutOnTime) {
+    scroll->setSnapOffsets({0, -600, -1200, -1800, -2400});
+    scroll->setContentOffset({-600, 0});
+    // 20 units a frame, 1200 a second: from -720 it would coast to -1380,
+    // nearest -1200; easing out, the 480 units take 3 * 480 / 1200 s.
+    flick({600, 400}, -20, 6);
+    const float from = scroll->getContentOffset().x;
+    ASSERT_FLOAT_EQ(from, -720);
+    const float length = -480, duration = 3 * 480.0f / 1200;
+    int stepped = 0;
+    for (int n : {1, 30, 71}) {
+        frames(n - stepped);
+        stepped = n;
+        const float left = 1 - static_cast<float>(n) * kFrame / duration;
+        EXPECT_NEAR(scroll->getContentOffset().x, from + length - length * left * left * left, 0.01f) << n;
+        EXPECT_TRUE(scroll->isMoving()) << n;
+    }
+    const float firstStep = -1200 * kFrame;
+    EXPECT_NEAR(from + length - length * std::pow(1 - kFrame / duration, 3.0f) - from, firstStep, 0.5f)
+        << "its first step is the flick's";
+    frames(1);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, -1200);
+    EXPECT_FALSE(scroll->isMoving()) << "at rest at 72 frames, 1.2 s";
+}
+
+TEST_F(GlidingScrollViewTest, AFingerOnAMovingRowCatchesIt) {
+    scroll->setContentOffset({-200, 0});
+    flick({600, 400}, -20, 10);
+    frames(5);
+    ASSERT_TRUE(scroll->isMoving());
+    input().touchDown(0, view(500, 400));
+    const float caught = scroll->getContentOffset().x;
+    EXPECT_FALSE(scroll->isMoving());
+    frames(10);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, caught);
+    input().touchUp(0, view(500, 400));
+    frames(60);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, caught) << "no snap offsets: it stays";
+}
+
+TEST_F(GlidingScrollViewTest, GlidingBySnapsStepsFromWhereTheRowIsHeadedAndStopsAtTheEnds) {
+    scroll->setSnapOffsets({0, -600, -1200, -1800});
+    struct Case {
+        std::vector<int> steps;  // taps in quick succession
+        float rest;
+    };
+    const Case cases[] = {
+        {{1}, -600}, {{1, 1}, -1200}, {{1, 1, 1, 1, 1}, -1800}, {{-1}, 0}, {{2, -1}, -600},
+    };
+    for (const Case& c : cases) {
+        scroll->setContentOffset({0, 0});
+        for (int steps : c.steps) {
+            scroll->glideBySnaps(steps);
+            frames(3);
+        }
+        framesToRest(scroll);
+        EXPECT_FLOAT_EQ(scroll->getContentOffset().x, c.rest) << c.steps.size() << " taps";
+    }
+    // From half way it goes to the one after the nearest.
+    scroll->setContentOffset({-700, 0});
+    scroll->glideBySnaps(1);
+    framesToRest(scroll);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, -1200);
 }

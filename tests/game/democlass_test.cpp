@@ -8,6 +8,7 @@
 
 #include "app/DesktopHost.h"
 #include "app/Host.h"
+#include "engine/platform/null/NullPlatform.h"
 #include "engine/time/Director.h"
 #include "tools/replay/Simulator.h"
 
@@ -81,16 +82,22 @@ TEST(DemoClass, WithNoHostTheCallsAreOnlyReportedAndTheGameRunsOn) {
     EXPECT_FALSE(zv::Director::getInstance().isEndRequested());
 }
 
-TEST(DesktopHost, SharingPrintsOneLineAboutTheGameAndLeavesTheLoopRunning) {
+TEST(DesktopHost, SharingCopiesTheGamesNameAndALineToTheClipboardAndSaysSo) {
     Simulator sim;
     std::ostringstream out;
-    DesktopHost host(out);
+    std::vector<std::string> told;
+    DesktopHost host(out, [&told](const std::string& text) { told.push_back(text); });
     HostScope scope(&host);
     DemoClass::ShareControl();
-    const std::string text = out.str();
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.find('\n'), text.size() - 1);
-    EXPECT_NE(text.find("Zorvia"), std::string::npos);
+    auto* platform = dynamic_cast<zv::NullPlatform*>(zv::Director::getInstance().getPlatform());
+    ASSERT_NE(platform, nullptr);
+    const std::string line = std::string("Zorvia: ") + kShareMessage;
+    EXPECT_EQ(platform->clipboardText(), line);
+    EXPECT_EQ(told, (std::vector<std::string>{"Copied to the clipboard!\n" + line}));
+    EXPECT_EQ(out.str(), told.front() + "\n");
+    const auto copies = sim.eventsOfType("clipboard");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies.front().event.text("text"), line);
     EXPECT_FALSE(zv::Director::getInstance().isEndRequested());
 }
 

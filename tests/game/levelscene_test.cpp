@@ -28,13 +28,38 @@ protected:
         return n;
     }
     zv::Vec2 thumbnail(int k) const { return onScreen(node("thumbnail" + std::to_string(k))); }
-    // Drags the row until thumbnail k stands near the middle of the window.
+    zv::ScrollView* row() const { return dynamic_cast<zv::ScrollView*>(node("scrollView")); }
+    // Runs the clock until the row stops gliding.
+    void settle() {
+        for (int i = 0; i < 600 && row()->isMoving(); ++i) sim.frames(1);
+        ASSERT_FALSE(row()->isMoving());
+    }
+    // Slow drags, each settled, until thumbnail k stands near the middle of
+    // the window.
     void scrollTo(int k) {
         for (int i = 0; i < 20 && std::abs(thumbnail(k).x - 512) > 1; ++i) {
             const float step = std::clamp(thumbnail(k).x - 512, -400.0f, 400.0f);
             sim.drag({900, 384}, {900 - step, 384}, 10);
+            settle();
         }
     }
+    // The thumbnail the row rests on: in the middle of the window, or the
+    // first or the last at the row's ends; 0 for none.
+    int restingThumbnail() const {
+        const zv::Vec2 rests[] = {thumbnail(1), thumbnail(12)};
+        if (std::abs(rests[0].x - kFirstRest) < 0.5f) return 1;
+        if (std::abs(rests[1].x - kLastRest) < 0.5f) return 12;
+        for (int k = 2; k <= 11; ++k)
+            if (std::abs(thumbnail(k).x - 512) < 0.5f) return k;
+        return 0;
+    }
+    // A quick swipe across most of the window, as a finger flicks.
+    void flick(float direction) { sim.drag({512 - 450 * direction, 384}, {512 + 450 * direction, 384}, 10); }
+
+    // The row's ends, where it starts (thumbnail 1 left of the middle, under
+    // the squeeze and the tall-screen shift) and where it stops.
+    static constexpr float kFirstRest = 512 - 130 * 0.8f;
+    static constexpr float kLastRest = 512 + (1245 - 1024 - 130) * 0.8f;
 
     Simulator sim;
 };
@@ -130,6 +155,82 @@ TEST_F(LevelSceneTest, BackKeyReturnsToTheTitleScreenAtOnce) {
     EXPECT_EQ(scene.event.text("transition"), "none");
     sim.frames(1);
     EXPECT_NE(sim.layerAs<MainScreen>(), nullptr);
+}
+
+TEST_F(LevelSceneTest, ThreeFlicksReachTheLastExperimentAndEachGlideRestsOnAThumbnail) {
+    EXPECT_EQ(restingThumbnail(), 1);
+    std::vector<int> rests;
+    for (int i = 0; i < 3 && (rests.empty() || rests.back() != 12); ++i) {
+        flick(-1);
+        sim.frames(2);
+        EXPECT_TRUE(row()->isMoving()) << "it glides on after the finger has gone";
+        settle();
+        rests.push_back(restingThumbnail());
+    }
+    ASSERT_FALSE(rests.empty());
+    EXPECT_EQ(rests.back(), 12) << "reached in " << rests.size() << " flicks, resting on "
+                                << testing::PrintToString(rests);
+    EXPECT_GE(rests.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(rests.begin(), rests.end()));
+    EXPECT_EQ(std::count(rests.begin(), rests.end(), 0), 0) << "every glide rests on a thumbnail";
+    flick(1);
+    settle();
+    EXPECT_GT(restingThumbnail(), 1);
+    EXPECT_LT(restingThumbnail(), 12);
+}
+
+TEST_F(LevelSceneTest, ArrowsScrollTheRowByOneThumbnailWithAClick) {
+    struct Case {
+        const char* arrow;
+        int rest;
+    };
+    const Case cases[] = {{"rightArrow", 2}, {"rightArrow", 3}, {"leftArrow", 2}, {"leftArrow", 1}, {"leftArrow", 1}};
+    for (const Case& c : cases) {
+        const game::Mark before = game::mark(sim);
+        sim.tap(onScreen(node(c.arrow)));
+        EXPECT_EQ(filesOf(game::cuesSince(sim, before)), (std::vector<std::string>{"Button Tap.wav"})) << c.arrow;
+        settle();
+        EXPECT_EQ(restingThumbnail(), c.rest) << c.arrow;
+    }
+    EXPECT_EQ(whichLevel, 1) << "an arrow picks no experiment";
+    EXPECT_TRUE(screen()->isTouchOn());
+}
+
+TEST_F(LevelSceneTest, ATapOnTheGlidingRowStartsTheThumbnailUnderTheFinger) {
+    // The thumbnail under the middle of the window, 0 in a gap of the row.
+    auto thumbnailUnderTheMiddle = [this] {
+        const zv::Vec2 inRow = node("thumbnailLayer")->convertToNodeSpace({512, 384});
+        for (int k = 1; k <= 12; ++k)
+            if (node("thumbnail" + std::to_string(k))->getBoundingBox().containsPoint(inRow)) return k;
+        return 0;
+    };
+    flick(-1);
+    sim.frames(3);
+    while (row()->isMoving() && thumbnailUnderTheMiddle() == 0) sim.frames(1);
+    ASSERT_TRUE(row()->isMoving());
+    const int under = thumbnailUnderTheMiddle();
+    ASSERT_GT(under, 1) << "a thumbnail passes the middle";
+    sim.down({512, 384});
+    EXPECT_FALSE(row()->isMoving()) << "the finger catches the row";
+    sim.frames(1);
+    sim.up({512, 384});
+    EXPECT_EQ(whichLevel, under);
+    sim.advance(1.05);
+    EXPECT_EQ(sim.layerAs<LevelScene>(), nullptr) << "the experiment started";
+}
+
+TEST_F(LevelSceneTest, TheHandSlidesSidewaysToShowTheSwipe) {
+    zv::Node* hand = node("swipeHand");
+    const float start = hand->getPositionX();
+    sim.advance(0.6);
+    EXPECT_FLOAT_EQ(hand->getPositionX(), start);
+    EXPECT_EQ(hand->getOpacity(), 255);
+    sim.advance(1.0);
+    EXPECT_FLOAT_EQ(hand->getPositionX(), start - 96) << "to the left, the way the row follows a swipe";
+    sim.advance(0.3);
+    EXPECT_EQ(hand->getOpacity(), 0);
+    sim.advance(1.5);
+    EXPECT_FLOAT_EQ(hand->getPositionX(), start) << "and again";
 }
 
 TEST_F(LevelSceneTest, MovesWriteTheScrollViewPositionToTheLog) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "app/Globals.h"
@@ -171,7 +172,7 @@ TEST_F(MainScreenTest, SoundSwitchedOffSurvivesTheTripToLevelSelectAndBack) {
     EXPECT_EQ(node("musicButton")->describeTexture(), "music_on_button.png");
 }
 
-TEST_F(MainScreenTest, LaterVisitsPlayTheTitleMusicAndTheShareButtonCallsTheHost) {
+TEST_F(MainScreenTest, LaterVisitsPlayTheTitleMusicAndTheShareButtonOpensTheGrownUpsGate) {
     zv::Director::getInstance().replaceScene(MainScreen::createScene());
     sim.frames(1);
     const auto music = sim.eventsOfType("music");
@@ -180,8 +181,104 @@ TEST_F(MainScreenTest, LaterVisitsPlayTheTitleMusicAndTheShareButtonCallsTheHost
     }));
     const game::Mark before = mark(sim);
     sim.tap(at("shareButton"));
-    EXPECT_EQ(hostCalls(before), (std::vector<std::string>{"ShareControl"}));
+    EXPECT_TRUE(hostCalls(before).empty()) << "not before a grown-up has opened the gate";
     EXPECT_TRUE(cuesSince(sim, before).empty());
+    EXPECT_NE(screen()->getChildByTag(MainScreen::kShareGateTag), nullptr);
+    sim.tap(at("shareButton"));
+    int gates = 0;
+    for (zv::Node* child : screen()->getChildren()) gates += child->getTag() == MainScreen::kShareGateTag;
+    EXPECT_EQ(gates, 1) << "the gate takes the second tap; one gate";
+}
+
+// --- the grown-ups' gate on share ---
+
+class ShareGateTest : public MainScreenTest {
+protected:
+    ShareGateTest() {
+        sim.tap(at("shareButton"));
+        sim.frames(1);
+        gateOpened = mark(sim);
+    }
+    std::vector<std::string> gateOps(game::Mark since) const {
+        std::vector<std::string> out;
+        for (size_t i = since; i < sim.events().size(); ++i)
+            if (sim.events()[i].event.type == "gate") out.push_back(sim.events()[i].event.text("op"));
+        return out;
+    }
+    // The gate closes in a moment after it is passed or cancelled.
+    bool gateShown() {
+        sim.advance(0.3);
+        return screen()->getChildByTag(MainScreen::kShareGateTag) != nullptr;
+    }
+    game::Mark gateOpened = 0;
+};
+
+TEST_F(ShareGateTest, HoldingTheButtonThreeSecondsSharesAndClosesTheGate) {
+    EXPECT_EQ(gateOps(0), (std::vector<std::string>{"open"}));
+    zv::Node* fill = node("shareGateFill");
+    sim.down(at("shareGateHold"));
+    sim.advance(1.5);
+    EXPECT_NEAR(fill->getScaleX(), 0.5f, 0.01f) << "the groove fills as the hold goes on";
+    EXPECT_TRUE(hostCalls(gateOpened).empty());
+    sim.advance(1.5);
+    EXPECT_EQ(hostCalls(gateOpened), (std::vector<std::string>{"ShareControl"}));
+    EXPECT_EQ(gateOps(gateOpened), (std::vector<std::string>{"passed"}));
+    sim.up(at("shareGateHold"));
+    EXPECT_FALSE(gateShown());
+    EXPECT_TRUE(screen()->isTouchOn());
+}
+
+TEST_F(ShareGateTest, LettingGoEarlySharesNothingAndAFreshHoldNeedsThreeSecondsWhole) {
+    zv::Node* fill = node("shareGateFill");
+    sim.down(at("shareGateHold"));
+    sim.advance(2.9);
+    sim.up(at("shareGateHold"));
+    sim.advance(0.3);
+    EXPECT_EQ(fill->getScaleX(), 0) << "the groove empties";
+    sim.down(at("shareGateHold"));
+    sim.advance(2.9);
+    EXPECT_TRUE(hostCalls(gateOpened).empty());
+    // A finger that slides off the button lets go too.
+    sim.move(at("shareGateHold") + zv::Vec2{0, 150});
+    sim.advance(1);
+    sim.up(at("shareGateHold") + zv::Vec2{0, 150});
+    EXPECT_TRUE(hostCalls(gateOpened).empty());
+    EXPECT_TRUE(gateOps(gateOpened).empty());
+    EXPECT_TRUE(gateShown());
+}
+
+TEST_F(ShareGateTest, TheCrossATapBesideTheCardOrTheBackKeyGoBackToTheTitleScreen) {
+    struct Case {
+        const char* name;
+        std::function<void()> cancel;
+    };
+    const Case cases[] = {
+        {"the cross", [this] { sim.tap(at("shareGateClose")); }},
+        {"beside the card",
+         [this] {
+             sim.tap({40, 40});
+         }},
+        {"the back key", [this] { sim.backKey(); }},
+    };
+    for (const Case& c : cases) {
+        if (!screen()->getChildByTag(MainScreen::kShareGateTag)) sim.tap(at("shareButton"));
+        const game::Mark before = mark(sim);
+        c.cancel();
+        EXPECT_EQ(gateOps(before), (std::vector<std::string>{"cancelled"})) << c.name;
+        EXPECT_FALSE(gateShown()) << c.name;
+        EXPECT_TRUE(hostCalls(before).empty()) << c.name;
+        EXPECT_EQ(screen()->getChildByTag(MainScreen::kExitTag), nullptr) << c.name << ": no exit dialog";
+    }
+    // Back on the title screen, the buttons answer again.
+    sim.tap(at("musicButton"));
+    EXPECT_FALSE(isMusicRunning);
+}
+
+TEST_F(ShareGateTest, WhileItShowsTheTitleScreenUnderItHearsNothing) {
+    sim.tap(at("musicButton"));
+    EXPECT_TRUE(isMusicRunning);
+    sim.tap(at("playButton"));
+    EXPECT_TRUE(screen()->isTouchOn()) << "play did not start";
 }
 
 // --- the exit confirmation, opened with the back key ---
@@ -263,4 +360,34 @@ TEST_F(MainScreenTest, BackKeyDuringTheSlideInLetsTheDialogArriveThenCloses) {
     sim.advance(0.05);
     EXPECT_EQ(sim.find("exitDialog"), nullptr);
     EXPECT_EQ(screen()->getChildByTag(MainScreen::kExitTag), nullptr);
+}
+
+// --mute starts the game with the sound switch off: the button, the volumes
+// and the log say so, and the button turns sound on as ever.
+class MutedLaunchTest : public MainScreenTest {
+protected:
+    MutedLaunchTest() : MainScreenTest(muted()) {}
+    static SimulatorOptions muted() {
+        SimulatorOptions options;
+        options.mute = true;
+        return options;
+    }
+    double last(const std::string& type) const {
+        for (auto e = sim.events().rbegin(); e != sim.events().rend(); ++e)
+            if (e->event.type == type && (type != "music" || e->event.text("op") == "volume"))
+                return e->event.number("value");
+        ADD_FAILURE() << "no " << type << " volume";
+        return -1;
+    }
+};
+
+TEST_F(MutedLaunchTest, StartsWithTheSoundSwitchOffAndSaysSo) {
+    EXPECT_FALSE(isMusicRunning);
+    EXPECT_EQ(node("musicButton")->describeTexture(), "music_off_button.png");
+    EXPECT_EQ(last("music"), 0);
+    EXPECT_EQ(last("effects_volume"), 0);
+    sim.tap(at("musicButton"));
+    EXPECT_TRUE(isMusicRunning);
+    EXPECT_NEAR(last("music"), 0.7, 1e-6);
+    EXPECT_EQ(last("effects_volume"), 1);
 }

@@ -42,6 +42,12 @@ TEST(ReplayScript, AMalformedLineIsNamedByItsNumber) {
         {"drag 1 2 3\n", "line 1: drag takes 4 to 5 numbers"},
         {"key\n", "line 1: key needs a key name"},
         {"key hyper\n", "line 1: unknown key 'hyper'"},
+        {"key space soon\n", "line 1: key takes one key name and at most a number of seconds"},
+        {"key space 1 2\n", "line 1: key takes one key name and at most a number of seconds"},
+        {"key space -1\n", "line 1: key holds a key 0 to 1000000 seconds"},
+        {"keydown\n", "line 1: keydown needs a key name"},
+        {"keydown space 1\n", "line 1: keydown takes one key name"},
+        {"keyup shift tab\n", "line 1: keyup takes one key name"},
         {"\n\nshot\n", "line 3: shot needs a file name"},
         {"tap nan 2\n", "line 1: 'nan' is not a number"},
         {"tap 1e300 2\n", "line 1: a coordinate must be from -1000000 to 1000000"},
@@ -62,7 +68,8 @@ TEST(ReplayScript, ABadLineIsQuotedShortWithItsControlCharactersEscaped) {
          "line 1: 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is not a number: "
          "\"tap 1 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
         {std::string("wa\x01it 1\n"), "line 1: unknown command 'wa\\x01it': \"wa\\x01it 1\""},
-        {std::string("key \x1b[A\ttab\n"), "line 1: key takes one key name: \"key \\x1b[A\\ttab\""},
+        {std::string("key \x1b[A\ttab\n"),
+         "line 1: key takes one key name and at most a number of seconds: \"key \\x1b[A\\ttab\""},
         {std::string("tap 1 2\nwait \x7f\n"), "line 2: '\\x7f' is not a number: \"wait \\x7f\""},
         // Bytes that only continue a character, as many as there are: cut.
         {"tap 1 " + std::string(100000, '\x9b') + "\n",
@@ -78,7 +85,8 @@ TEST(ReplayScript, ABadLineIsQuotedShortWithItsControlCharactersEscaped) {
 TEST(ReplayScript, AFormattedCommandReadsBackAsTheSameCommand) {
     const ParsedScript script = parseReplayScript(
         "wait 0.1\nframes 7\ndown 512.3 0.1\nmove -3 767.9\nup 1e-05 2\ntap 100 200\ndrag 1.5 2 3 4\n"
-        "drag 1 2 3 4 25\nkey back\nkey z\nkey 7\nkey space\nbackground\nforeground\ndump a b.json\nshot s.png\n");
+        "drag 1 2 3 4 25\nkey back\nkey z\nkey 7\nkey space\nkey right 0.25\nkeydown shift\nkeyup shift\n"
+        "background\nforeground\ndump a b.json\nshot s.png\n");
     ASSERT_TRUE(script.ok()) << script.error;
     std::string text;
     for (const ReplayCommand& c : script.commands) text += formatReplayCommand(c) + "\n";
@@ -92,6 +100,8 @@ TEST(ReplayScript, AFormattedCommandReadsBackAsTheSameCommand) {
         EXPECT_EQ(again.commands[i].file, script.commands[i].file) << text;
     }
     EXPECT_EQ(formatReplayCommand(script.commands[2]), "down 512.3 0.1");
+    EXPECT_EQ(formatReplayCommand(script.commands[12]), "key right 0.25");
+    EXPECT_EQ(formatReplayCommand(script.commands[13]), "keydown shift");
 }
 
 TEST(ReplayScript, AByteOrderMarkAtTheStartIsSkipped) {
@@ -178,6 +188,24 @@ TEST(ProgramOptions, AcceptsTheDocumentedOptionsAndRejectsTheRest) {
             EXPECT_EQ(options.seed, 7u);
         }
     }
+}
+
+TEST(ProgramOptions, MuteAndVerboseGoWithTheWindowAndHeadless) {
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"zorvia", "--mute", "--verbose"},
+          std::vector<const char*>{"zorvia", "--headless", "--script", "s.replay", "--verbose", "--mute"}}) {
+        ProgramOptions options;
+        std::string error;
+        ASSERT_TRUE(parseProgramOptions(static_cast<int>(args.size()), args.data(), options, error)) << error;
+        EXPECT_TRUE(options.mute);
+        EXPECT_TRUE(options.verbose);
+    }
+    const char* plain[] = {"zorvia"};
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(parseProgramOptions(1, plain, options, error));
+    EXPECT_FALSE(options.mute);
+    EXPECT_FALSE(options.verbose);
 }
 
 TEST(EventLog, LinesCarryTimeFrameTypeAndFieldsInOrder) {

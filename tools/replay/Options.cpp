@@ -53,6 +53,8 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
             out.fullscreen = true;
         } else if (arg == "--mute") {
             out.mute = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
         } else if (arg == "--stats") {
             out.stats = true;
         } else if (arg == "--frames") {

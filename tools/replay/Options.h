@@ -25,7 +25,10 @@ enum ExitStatus : int {
 struct ProgramOptions {
     bool headless = false;
     bool fullscreen = false;
+    // Starts the game with its sound switch off.
     bool mute = false;
+    // Debug lines on stderr too (a debug build prints them unasked).
+    bool verbose = false;
     bool help = false;
     int width = 1024;
     int height = 768;
@@ -41,8 +44,10 @@ struct ProgramOptions {
 };
 
 inline constexpr const char* kUsage =
-    "usage: zorvia [--window WxH] [--fullscreen] [--mute] [--experiment N] [--log FILE] [--stats] [--frames N]\n"
-    "       zorvia --headless --script FILE [--log FILE] [--window WxH] [--seed N] [--experiment N]\n";
+    "usage: zorvia [--window WxH] [--fullscreen] [--mute] [--verbose] [--experiment N] [--log FILE] [--stats]\n"
+    "              [--frames N]\n"
+    "       zorvia --headless --script FILE [--log FILE] [--window WxH] [--seed N] [--experiment N] [--mute]\n"
+    "              [--verbose]\n";
 
 // False with `error` set when an option is unknown or malformed.
 bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out, std::string& error);

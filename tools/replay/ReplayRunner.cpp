@@ -67,7 +67,19 @@ std::string runReplayCommand(Simulator& sim, const ReplayCommand& c) {
             sim.drag(point(c, 0), point(c, 2), c.numbers.size() == 5 ? static_cast<int>(c.numbers[4]) : 20);
             break;
         case K::Key:
-            sim.key(c.key);
+            if (c.numbers.empty()) {
+                sim.key(c.key);
+                break;
+            }
+            sim.keyDown(c.key);
+            sim.advance(c.numbers[0]);
+            sim.keyUp(c.key);
+            break;
+        case K::KeyDown:
+            sim.keyDown(c.key);
+            break;
+        case K::KeyUp:
+            sim.keyUp(c.key);
             break;
         case K::Background:
             sim.background();
@@ -132,6 +144,7 @@ int runReplay(const ReplayOptions& options) {
     simOptions.seed = options.seed;
     simOptions.echoLog = true;
     simOptions.experiment = options.experiment;
+    simOptions.mute = options.mute;
     Simulator sim(simOptions);
     log.flush(sim);
     if (log.failed()) return logUnwritable(options);

@@ -14,6 +14,8 @@ struct ReplayOptions {
     std::optional<uint64_t> seed;
     // Experiment to open straight after the launch, 0 for none.
     int experiment = 0;
+    // Starts the game with its sound switch off.
+    bool mute = false;
     // Makes a rendering backend for scripts that take screenshots.
     std::function<std::unique_ptr<zv::Platform>(zv::Size window)> makeRenderingPlatform;
 };

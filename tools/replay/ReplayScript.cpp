@@ -29,7 +29,9 @@ const std::map<std::string, Shape>& shapes() {
         {"up", {K::Up, 2, 2, false, false}},
         {"tap", {K::Tap, 2, 2, false, false}},
         {"drag", {K::Drag, 4, 5, false, false}},
-        {"key", {K::Key, 0, 0, false, true}},
+        {"key", {K::Key, 0, 1, false, true}},
+        {"keydown", {K::KeyDown, 0, 0, false, true}},
+        {"keyup", {K::KeyUp, 0, 0, false, true}},
         {"background", {K::Background, 0, 0, false, false}},
         {"foreground", {K::Foreground, 0, 0, false, false}},
         {"dump", {K::Dump, 0, 0, true, false}},
@@ -65,7 +67,7 @@ bool keyFromName(const std::string& rawName, zv::KeyCode& out) {
         {"back", zv::KeyCode::Back},   {"escape", zv::KeyCode::Escape}, {"backspace", zv::KeyCode::Backspace},
         {"enter", zv::KeyCode::Enter}, {"space", zv::KeyCode::Space},   {"tab", zv::KeyCode::Tab},
         {"left", zv::KeyCode::Left},   {"right", zv::KeyCode::Right},   {"up", zv::KeyCode::Up},
-        {"down", zv::KeyCode::Down},
+        {"down", zv::KeyCode::Down},   {"shift", zv::KeyCode::Shift},
     };
     if (auto it = named.find(name); it != named.end()) {
         out = it->second;
@@ -111,9 +113,18 @@ ParsedScript parseReplayScript(const std::string& text) {
             command.file = trim(rest);
             if (command.file.empty()) return fail(verb + " needs a file name");
         } else if (shape->second.takesKey) {
-            std::string name, extra;
-            if (!(words >> name)) return fail("key needs a key name");
-            if (words >> extra) return fail("key takes one key name");
+            std::string name, extra, more;
+            if (!(words >> name)) return fail(verb + " needs a key name");
+            // Only `key` may hold its key, for a number of seconds.
+            const bool holds = shape->second.maxNumbers > 0;
+            if (words >> extra) {
+                double seconds = 0;
+                if (!holds || !parseNumber(extra, seconds) || (words >> more))
+                    return fail(
+                        verb + (holds ? " takes one key name and at most a number of seconds" : " takes one key name"));
+                if (seconds < 0 || seconds > 1e6) return fail(verb + " holds a key 0 to 1000000 seconds");
+                command.numbers.push_back(seconds);
+            }
             if (!keyFromName(name, command.key)) return fail("unknown key '" + excerpt(name) + "'");
         } else {
             std::string word;
@@ -202,6 +213,8 @@ std::string keyName(zv::KeyCode key) {
             return "up";
         case zv::KeyCode::Down:
             return "down";
+        case zv::KeyCode::Shift:
+            return "shift";
         default:
             return "none";
     }
@@ -229,7 +242,12 @@ std::string formatReplayCommand(const ReplayCommand& command) {
     std::string verb;
     for (const auto& [name, shape] : shapes())
         if (shape.kind == command.kind) verb = name;
-    if (command.kind == ReplayCommand::Kind::Key) return verb + " " + keyName(command.key);
+    if (command.kind == ReplayCommand::Kind::Key || command.kind == ReplayCommand::Kind::KeyDown ||
+        command.kind == ReplayCommand::Kind::KeyUp) {
+        verb += " " + keyName(command.key);
+        for (double seconds : command.numbers) verb += " " + shortest(seconds);
+        return verb;
+    }
     if (command.kind == ReplayCommand::Kind::Dump || command.kind == ReplayCommand::Kind::Shot)
         return verb + " " + command.file;
     for (double number : command.numbers) verb += " " + shortest(number);

@@ -5,9 +5,25 @@
 
 #include "engine/platform/Platform.h"
 
-// One command of a replay script. Coordinates are design coordinates.
+// One command of a replay script. Coordinates are design coordinates; a
+// key held for a while (key NAME SECONDS) keeps the seconds in `numbers`.
 struct ReplayCommand {
-    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, Key, Background, Foreground, Dump, Shot };
+    enum class Kind {
+        Wait,
+        Frames,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Drag,
+        Key,
+        KeyDown,
+        KeyUp,
+        Background,
+        Foreground,
+        Dump,
+        Shot
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::vector<double> numbers;
@@ -32,7 +48,7 @@ ParsedScript parseReplayScript(const std::string& text);
 std::string excerpt(const std::string& text);
 
 // Key names a script may use: back, escape, backspace, enter, space, tab,
-// left, right, up, down, a..z, 0..9.
+// shift, left, right, up, down, a..z, 0..9.
 bool keyFromName(const std::string& name, zv::KeyCode& out);
 
 // One command as a line of a script, which parseReplayScript reads back as

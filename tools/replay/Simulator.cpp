@@ -35,6 +35,7 @@ Simulator::Simulator(SimulatorOptions options) : window_(options.window), stepFr
     zv::setEventSink(this);
 
     resetGlobalsToLoadValues();
+    if (options.mute) isMusicRunning = false;
     zv::Director& director = zv::Director::getInstance();
     director.setPlatform(platform_);
     zv::AudioEngine::getInstance().setBackend(&platform_->audio(), platform_->assetRoot());
@@ -122,10 +123,12 @@ void Simulator::drag(zv::Vec2 from, zv::Vec2 to, int moves) {
 }
 
 void Simulator::key(zv::KeyCode code) {
-    zv::EventDispatcher& dispatcher = zv::Director::getInstance().getEventDispatcher();
-    dispatcher.keyDown(code);
-    dispatcher.keyUp(code);
+    keyDown(code);
+    keyUp(code);
 }
+
+void Simulator::keyDown(zv::KeyCode code) { zv::Director::getInstance().getEventDispatcher().keyDown(code); }
+void Simulator::keyUp(zv::KeyCode code) { zv::Director::getInstance().getEventDispatcher().keyUp(code); }
 
 void Simulator::background() { nativeStart().applicationDidEnterBackground(); }
 void Simulator::foreground() { nativeStart().applicationWillEnterForeground(); }

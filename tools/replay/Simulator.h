@@ -30,6 +30,8 @@ struct SimulatorOptions {
     std::optional<uint64_t> seed;
     // Experiment opened straight after the launch, 0 for none.
     int experiment = 0;
+    // Starts the game with its sound switch off, as --mute does.
+    bool mute = false;
     // Copy log lines to stderr as well.
     bool echoLog = false;
     // Steps one frame, in place of the Director's frame without drawing (the
@@ -56,7 +58,10 @@ public:
     void up(zv::Vec2 design);
     void tap(zv::Vec2 design);
     void drag(zv::Vec2 from, zv::Vec2 to, int moves = 20);
+    // A press and a release at once, or each on its own.
     void key(zv::KeyCode code);
+    void keyDown(zv::KeyCode code);
+    void keyUp(zv::KeyCode code);
     void backKey() { key(zv::KeyCode::Back); }
     void background();
     void foreground();

@@ -25,6 +25,12 @@ public:
     // Window
     [[nodiscard]] Size pixelSize() const override { return pixels_; }
     void pollEvents(std::vector<InputEvent>&) override {}
+    // Kept, for tests to read.
+    bool setClipboardText(const std::string& text) override {
+        clipboard_ = text;
+        return true;
+    }
+    [[nodiscard]] const std::string& clipboardText() const { return clipboard_; }
 
     // Renderer
     [[nodiscard]] bool active() const override { return false; }
@@ -60,6 +66,7 @@ private:
     std::string root_;
     Size pixels_;
     unsigned nextEffect_ = 1;
+    std::string clipboard_;
 };
 
 // True when the file starts like a sound file we can play.

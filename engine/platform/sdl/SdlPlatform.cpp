@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,9 +53,43 @@ KeyCode keyFor(SDL_Keycode sym) {
             return KeyCode::Up;
         case SDLK_DOWN:
             return KeyCode::Down;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KeyCode::Shift;
         default:
             return KeyCode::None;
     }
+}
+
+// Where the window opens and how big.
+struct WindowPlace {
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    int width = 0;
+    int height = 0;
+};
+
+// As asked, but no larger than the screen's usable area: shrunk to it,
+// keeping its shape. Full screen, the whole display at its own size, placed
+// on it, so that it fills the screen also where no window manager acts on
+// the full-screen flag. Offscreen, always as asked: shots are of that size.
+WindowPlace placeWindow(const SdlOptions& options) {
+    WindowPlace place;
+    place.width = options.width;
+    place.height = options.height;
+    SDL_Rect screen{};
+    if (options.offscreen) return place;
+    if (options.fullscreen) {
+        if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0)
+            place = {screen.x, screen.y, screen.w, screen.h};
+        return place;
+    }
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0) return place;
+    const double fit =
+        std::min({1.0, static_cast<double>(screen.w) / place.width, static_cast<double>(screen.h) / place.height});
+    place.width = std::max(1, static_cast<int>(place.width * fit));
+    place.height = std::max(1, static_cast<int>(place.height * fit));
+    return place;
 }
 
 InputEvent& add(std::vector<InputEvent>& out, InputEvent::Type type) {
@@ -95,9 +130,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const WindowPlace place = placeWindow(options);
     auto openWindow = [&](Uint32 extra) {
-        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags | extra);
+        return SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags | extra);
     };
     // A window made for GL from the start spares the GL renderer making it
     // again. SDL_RENDER_DRIVER=software keeps GL, and with it Mesa, out of
@@ -200,6 +235,8 @@ void SdlPlatform::onWindowEvent(int event, std::vector<InputEvent>& out) {
             break;
     }
 }
+
+bool SdlPlatform::setClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
 
 void SdlPlatform::pollEvents(std::vector<InputEvent>& out) {
     // Touch screens reach the game through the mouse events SDL makes of the

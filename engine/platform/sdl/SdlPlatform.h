@@ -55,6 +55,7 @@ public:
     // the window's size on a scaled (high-DPI) display.
     [[nodiscard]] Size pixelSize() const override;
     void pollEvents(std::vector<InputEvent>& out) override;
+    bool setClipboardText(const std::string& text) override;
 
     // What SDL picked, for logs and benchmarks: "offscreen" or "x11", and
     // "opengl", "opengles2" or "software".
