@@ -32,11 +32,10 @@ zv::Sprite* ShareGate::addPart(const std::string& name, const std::string& file,
 
 bool ShareGate::init() {
     if (!Layer::init()) return false;
-    dim = addPart("shareGateDim", "share_gate_dim.png", kCard);
-    stretchAcrossTallScreen(dim);
+    stretchAcrossTallScreen(addPart("shareGateDim", "share_gate_dim.png", kCard));
     card = addPart("shareGateCard", "share_gate_card.png", kCard);
     holdButton = addPart("shareGateHold", "share_gate_hold.png", kHoldButton);
-    track = addPart("shareGateTrack", "share_gate_track.png", kTrack);
+    const zv::Sprite* track = addPart("shareGateTrack", "share_gate_track.png", kTrack);
     fill = addPart("shareGateFill", "share_gate_fill.png", kTrack);
     // Grows from the track's left end.
     fill->setAnchorPoint({0, 0.5f});

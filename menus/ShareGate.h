@@ -20,7 +20,6 @@ public:
     bool init() override;
 
     void onKeyReleased(zv::KeyCode key) override;
-    [[nodiscard]] bool isHolding() const { return holding; }
 
 private:
     // While it closes, touches go to the title screen.
@@ -36,10 +35,8 @@ private:
     void close();
     zv::Sprite* addPart(const std::string& name, const std::string& file, zv::Vec2 design);
 
-    zv::Sprite* dim = nullptr;
     zv::Sprite* card = nullptr;
     zv::Sprite* holdButton = nullptr;
-    zv::Sprite* track = nullptr;
     // Scaled from its left end as the hold goes on.
     zv::Sprite* fill = nullptr;
     zv::Sprite* closeButton = nullptr;

@@ -80,17 +80,30 @@ void FingerCursor::show() {
     }
 }
 
+bool* FingerCursor::arrowHeld(KeyCode key) {
+    switch (key) {
+        case KeyCode::Left:
+            return &left_;
+        case KeyCode::Right:
+            return &right_;
+        case KeyCode::Up:
+            return &up_;
+        case KeyCode::Down:
+            return &down_;
+        default:
+            return nullptr;
+    }
+}
+
 bool FingerCursor::keyDown(KeyCode key) {
+    if (bool* arrow = arrowHeld(key)) {
+        *arrow = true;
+        show();
+        return true;
+    }
     switch (key) {
         case KeyCode::Shift:
             shift_ = true;
-            return true;
-        case KeyCode::Left:
-        case KeyCode::Right:
-        case KeyCode::Up:
-        case KeyCode::Down:
-            (key == KeyCode::Left ? left_ : key == KeyCode::Right ? right_ : key == KeyCode::Up ? up_ : down_) = true;
-            show();
             return true;
         case KeyCode::Tab:
             show();
@@ -109,17 +122,15 @@ bool FingerCursor::keyDown(KeyCode key) {
 }
 
 bool FingerCursor::keyUp(KeyCode key) {
+    if (bool* arrow = arrowHeld(key)) {
+        *arrow = false;
+        // Starting again, it starts slowly.
+        if (!left_ && !right_ && !up_ && !down_) moving_ = 0;
+        return true;
+    }
     switch (key) {
         case KeyCode::Shift:
             shift_ = false;
-            return true;
-        case KeyCode::Left:
-        case KeyCode::Right:
-        case KeyCode::Up:
-        case KeyCode::Down:
-            (key == KeyCode::Left ? left_ : key == KeyCode::Right ? right_ : key == KeyCode::Up ? up_ : down_) = false;
-            // Starting again, it starts slowly.
-            if (!left_ && !right_ && !up_ && !down_) moving_ = 0;
             return true;
         case KeyCode::Tab:
             return true;

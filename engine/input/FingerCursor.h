@@ -74,6 +74,8 @@ public:
 private:
     enum class Finger { Up, Pressing, Held };
 
+    // The flag of an arrow key, null for any other key.
+    [[nodiscard]] bool* arrowHeld(KeyCode key);
     void show();
     void press(KeyCode key);
     void lift();

@@ -152,13 +152,17 @@ bool ScrollView::isMoving() const {
 
 void ScrollView::stopMotion() { motion_.fill(Motion{}); }
 
-void ScrollView::springTo(int axis, float target, float velocity, float omega) {
+ScrollView::Motion& ScrollView::startMotion(int axis, Motion::Kind kind, float velocity, float target) {
     Motion& m = motion_[static_cast<size_t>(axis)];
     m = Motion{};
-    m.kind = Motion::Kind::Spring;
+    m.kind = kind;
     m.velocity = velocity;
     m.target = target;
-    m.omega = omega;
+    return m;
+}
+
+void ScrollView::springTo(int axis, float target, float velocity, float omega) {
+    startMotion(axis, Motion::Kind::Spring, velocity, target).omega = omega;
 }
 
 void ScrollView::glideBySnaps(int steps) {
@@ -189,13 +193,9 @@ void ScrollView::release(int axis, float offset, float velocity) {
         return;
     }
     const float projected = offset + velocity * kFriction;
-    Motion& m = motion_[static_cast<size_t>(axis)];
     if (!snapping || projected < low || projected > 0) {
         // Free, or on past an end, where it will bounce.
-        if (velocity == 0) return;
-        m = Motion{};
-        m.kind = Motion::Kind::Coast;
-        m.velocity = velocity;
+        if (velocity != 0) startMotion(axis, Motion::Kind::Coast, velocity, 0);
         return;
     }
     const float target = nearestSnap(projected);
@@ -205,11 +205,7 @@ void ScrollView::release(int axis, float offset, float velocity) {
 bool ScrollView::glideTo(int axis, float from, float target, float velocity) {
     const float duration = velocity != 0 ? kGlideEase * (target - from) / velocity : 0;
     if (duration < kShortestGlide || duration > kLongestGlide) return false;
-    Motion& m = motion_[static_cast<size_t>(axis)];
-    m = Motion{};
-    m.kind = Motion::Kind::Glide;
-    m.velocity = velocity;
-    m.target = target;
+    Motion& m = startMotion(axis, Motion::Kind::Glide, velocity, target);
     m.from = from;
     m.duration = duration;
     return true;

@@ -114,6 +114,8 @@ private:
     [[nodiscard]] int snapAxis() const;
     [[nodiscard]] float nearestSnap(float offset) const;
     void stopMotion();
+    // The axis's motion, begun afresh.
+    Motion& startMotion(int axis, Motion::Kind kind, float velocity, float target);
     void springTo(int axis, float target, float velocity, float omega);
     // Eases out from the flick's speed to rest on the target; false, doing
     // nothing, when the target lies behind or too near or far for a glide.

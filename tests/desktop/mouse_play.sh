@@ -13,22 +13,12 @@ mkdir -p "$out"
 log="$out/session.jsonl"
 rm -f "$log"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$out/display")"
-export SDL_AUDIODRIVER=dummy
+. "$(dirname "$0")/virtual_display.sh"
+start_display 1280x1024 "$out"
 
 "$zorvia" --window 1024x768 --log "$log" 2>"$out/game.log" &
 game=$!
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Zorvia$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 $game 2>/dev/null || break
-  sleep 0.1
-done
+window=$(find_window $game)
 [ -n "$window" ] || { echo "mouse_play: the window did not open" >&2; cat "$out/game.log" >&2; exit 1; }
 
 # Waits until the session's log holds COUNT lines (default 1) matching the

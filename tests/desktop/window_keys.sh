@@ -11,12 +11,8 @@ zorvia=$1
 out=$2
 mkdir -p "$out"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$out/display")"
-export SDL_AUDIODRIVER=dummy
+. "$(dirname "$0")/virtual_display.sh"
+start_display 1280x800 "$out"
 
 fail() { echo "window_keys: $*" >&2; exit 1; }
 
@@ -24,13 +20,7 @@ fail() { echo "window_keys: $*" >&2; exit 1; }
 open_window() {
   "$zorvia" "$@" 2>"$out/game.log" &
   game=$!
-  window=""
-  for _ in $(seq 300); do
-    window=$(xdotool search --name '^Zorvia$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 $game 2>/dev/null || break
-    sleep 0.1
-  done
+  window=$(find_window $game)
   [ -n "$window" ] || { cat "$out/game.log" >&2; fail "the window did not open for $*"; }
 }
 close_window() {
