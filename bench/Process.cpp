@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,10 +70,8 @@ ProcessResult runProcess(const ProcessOptions& options) {
     }
     close(pipeFds[0]);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    result.peakKilobytes = usage.ru_maxrss;
     if (!killed && WIFEXITED(status)) result.status = WEXITSTATUS(status);
     return result;
 }

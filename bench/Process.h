@@ -15,8 +15,6 @@ struct ProcessResult {
     int status = -1;
     std::string output;
     double wallMs = 0;
-    // The largest resident set the process had, in kilobytes.
-    long peakKilobytes = 0;
 };
 
 struct ProcessOptions {

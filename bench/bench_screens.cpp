@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -280,6 +281,12 @@ int runMemorySession() {
         session.run();
     }
     zv::Director::destroy();
+    // The peak of this program's own memory since it started: the parent's
+    // figure for a child (getrusage, wait4) would take in what the bench
+    // itself held when it forked.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) std::printf("peak_kb %s\n", line.substr(6).c_str());
     return 0;
 }
 
@@ -291,10 +298,11 @@ void benchSessionMemory(const std::string& benchProgram) {
         run.environment = {{"SDL_RENDER_DRIVER", driver}, {"SDL_AUDIODRIVER", "dummy"}};
         run.timeoutSeconds = 900;
         const bench::ProcessResult result = bench::runProcess(run);
-        if (result.status != 0)
+        const std::optional<double> kilobytes = bench::figureIn(result.output, "peak_kb ");
+        if (result.status != 0 || !kilobytes)
             std::printf("  %-9s renderer: unavailable (the session failed)\n", driver);
         else
-            std::printf("  %-9s renderer: %.1f MB\n", driver, static_cast<double>(result.peakKilobytes) / 1024);
+            std::printf("  %-9s renderer: %.1f MB\n", driver, *kilobytes / 1024);
     }
 }
 
