@@ -63,7 +63,8 @@ test("the tornado played with a mouse, to its explanation and out through the ex
   await game.after(1.3, levels); // the fade
   // The row scrolled to its end, where the tornado's thumbnail is in the middle.
   for (let i = 0; i < 6; ++i) await game.drag(990, 384, 90, 384, { moves: 10, hold: 0.3 });
-  await game.after(0.5);
+  // The row glides, bounces at its end and snaps: tap once it has come to rest.
+  await game.after(2.5);
   await game.click(512, 384); // thumbnail 9: it opens a second later
   const tornado = await game.scene("Level4");
   await game.after(0.3, tornado);
