@@ -23,10 +23,10 @@ declare -A chord=(
 )
 bars=(C Am F G  C Em F G  Am F C G  Am F Dm G  F C Dm G)
 
-parts=()
+voices=()
 n=0
-part() {  # part VOLUME FILE
-  parts+=(-v "$1" "$2")
+voice() {  # voice VOLUME FILE: one more voice in the mix
+  voices+=(-v "$1" "$2")
   n=$((n + 1))
 }
 
@@ -37,13 +37,13 @@ for i in "${!bars[@]}"; do
   for f in $f1 $f2 $f3; do
     sx -n "${FMT[@]}" "$scratch/p$n.wav" synth "$bar" triangle "$f" lowpass 900 \
       fade h 0.9 "$bar" 1.3 pad "$at" 0
-    part 0.2 "$scratch/p$n.wav"
+    voice 0.2 "$scratch/p$n.wav"
   done
   # bass: the root an octave up, on the first and third beat
   for half in 0 2; do
     sx -n "${FMT[@]}" "$scratch/bass$n.wav" synth 1.4 sine "$(calc "$root * 2")" lowpass 400 \
       fade q 0.02 1.4 1.1 pad "$(calc "$at + $half * $beat")" 0
-    part 0.3 "$scratch/bass$n.wav"
+    voice 0.3 "$scratch/bass$n.wav"
   done
 done
 
@@ -64,16 +64,16 @@ for p in "${!phrases[@]}"; do
       # the middle phrase on a music box, a soft bell
       bell "$scratch/m$n.wav" 1.6 "$f"
       sx "$scratch/m$n.wav" "$scratch/mb$n.wav" pad "$at" 0
-      part 0.35 "$scratch/mb$n.wav"
+      voice 0.35 "$scratch/mb$n.wav"
     else
       sx -n "${FMT[@]}" "$scratch/m$n.wav" synth 1.4 pluck "$f" lowpass 2800 \
         fade q 0.005 1.4 1.0 pad "$at" 0
-      part 0.45 "$scratch/m$n.wav"
+      voice 0.45 "$scratch/m$n.wav"
     fi
   done
 done
 
-sx -m "${parts[@]}" "$scratch/dry.wav" pad 0 "$tail"
+sx -m "${voices[@]}" "$scratch/dry.wav" pad 0 "$tail"
 sx "$scratch/dry.wav" "$scratch/wet.wav" reverb 45 50 90
 # fold the echo that rings on past the loop back onto its start
 sx "$scratch/wet.wav" "$scratch/body.wav" trim 0 "$loop"
