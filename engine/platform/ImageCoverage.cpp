@@ -60,6 +60,120 @@ PixelBox insetFromNeighbours(PixelBox box, int width, int height) {
     return {left, top, right - left, bottom - top};
 }
 
+// Cells of a grid over the shown box that a smooth scale draws anything in:
+// those holding a pixel with any alpha, or next to one across a cell's edge.
+class UsedCells {
+public:
+    static constexpr int kFinestCell = 16;
+
+    UsedCells(const unsigned char* rgba, size_t pitch, PixelBox shown)
+        : cell_(kFinestCell),
+          columns_((shown.width + kFinestCell - 1) / kFinestCell),
+          rows_((shown.height + kFinestCell - 1) / kFinestCell),
+          used_(static_cast<size_t>(columns_ * rows_), 0) {
+        std::vector<unsigned char> rowCells(static_cast<size_t>(columns_));
+        const int lastX = shown.width - 1, lastY = shown.height - 1;
+        for (int y = 0; y <= lastY; ++y) {
+            const unsigned char* row =
+                rgba + static_cast<size_t>(shown.top + y) * pitch + static_cast<size_t>(shown.left) * 4;
+            std::fill(rowCells.begin(), rowCells.end(), 0);
+            bool any = false;
+            for (int x = 0; x <= lastX; ++x) {
+                if (row[static_cast<size_t>(x) * 4 + 3] == 0) continue;
+                // The pixel and its neighbours either side, in a cell or two.
+                rowCells[static_cast<size_t>(std::max(x - 1, 0) / cell_)] = 1;
+                rowCells[static_cast<size_t>(std::min(x + 1, lastX) / cell_)] = 1;
+                any = true;
+            }
+            if (!any) continue;
+            for (const int r : {std::max(y - 1, 0) / cell_, std::min(y + 1, lastY) / cell_})
+                for (int c = 0; c < columns_; ++c)
+                    used_[static_cast<size_t>(r * columns_ + c)] |= rowCells[static_cast<size_t>(c)];
+        }
+    }
+
+    [[nodiscard]] int cell() const { return cell_; }
+    [[nodiscard]] bool whole() const { return columns_ <= 1 && rows_ <= 1; }
+
+    // The same grid in cells twice as wide and high.
+    void coarsen() {
+        const int columns = (columns_ + 1) / 2, rows = (rows_ + 1) / 2;
+        std::vector<unsigned char> used(static_cast<size_t>(columns * rows), 0);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < columns_; ++c) used[static_cast<size_t>((r / 2) * columns + c / 2)] |= at(c, r);
+        columns_ = columns, rows_ = rows, cell_ *= 2;
+        used_.swap(used);
+    }
+
+    // Runs of used cells along each row, each joined to the box above it
+    // where that box spans the same columns; false when that takes more
+    // boxes than a shape holds.
+    bool boxesInto(ImageShape& shape, PixelBox shown) const {
+        struct Open {
+            int first, end, top;
+            bool continued;
+        };
+        std::vector<Open> open, next;
+        shape.count = 0;
+        const auto close = [&](const Open& box, int end) {
+            if (shape.count == ImageShape::kMostBoxes) return false;
+            const int left = box.first * cell_, top = box.top * cell_;
+            shape.boxes[shape.count++] = {shown.left + left, shown.top + top,
+                                          std::min(box.end * cell_, shown.width) - left,
+                                          std::min(end * cell_, shown.height) - top};
+            return true;
+        };
+        for (int r = 0; r <= rows_; ++r) {
+            next.clear();
+            for (int c = 0; r < rows_ && c < columns_;) {
+                if (!at(c, r)) {
+                    ++c;
+                    continue;
+                }
+                const int first = c;
+                while (c < columns_ && at(c, r)) ++c;
+                auto above = std::find_if(open.begin(), open.end(),
+                                          [&](const Open& o) { return o.first == first && o.end == c; });
+                if (above != open.end()) {
+                    above->continued = true;
+                    next.push_back({first, c, above->top, false});
+                } else {
+                    next.push_back({first, c, r, false});
+                }
+            }
+            for (const Open& box : open)
+                if (!box.continued && !close(box, r)) return false;
+            open.swap(next);
+        }
+        return true;
+    }
+
+private:
+    [[nodiscard]] unsigned char at(int c, int r) const { return used_[static_cast<size_t>(r * columns_ + c)]; }
+
+    int cell_;
+    int columns_, rows_;
+    std::vector<unsigned char> used_;
+};
+
+// The finest grid whose boxes a shape can hold, kept only where it leaves
+// out an eighth of the shown box or more: less saves too little to be
+// worth the extra corners.
+ImageShape shapeOf(const unsigned char* rgba, size_t pitch, PixelBox shown) {
+    constexpr int kLeastSide = 2 * UsedCells::kFinestCell;
+    if (shown.width < kLeastSide || shown.height < kLeastSide) return {};
+    UsedCells cells(rgba, pitch, shown);
+    ImageShape shape;
+    while (!cells.whole() && !cells.boxesInto(shape, shown)) cells.coarsen();
+    if (cells.whole()) return {};
+    long long area = 0;
+    for (size_t b = 0; b < shape.count; ++b)
+        area += static_cast<long long>(shape.boxes[b].width) * shape.boxes[b].height;
+    const long long shownArea = static_cast<long long>(shown.width) * shown.height;
+    if (8 * (shownArea - area) < shownArea) return {};
+    return shape;
+}
+
 }  // namespace
 
 Coverage measureCoverage(const unsigned char* rgba, int width, int height, size_t pitch) {
@@ -92,6 +206,7 @@ Coverage measureCoverage(const unsigned char* rgba, int width, int height, size_
     right = std::min(width - 1, right + 1);
     bottom = std::min(height - 1, bottom + 1);
     coverage.shown = {left, top, right - left + 1, bottom - top + 1};
+    coverage.shape = shapeOf(rgba, pitch, coverage.shown);
     return coverage;
 }
 
@@ -103,6 +218,7 @@ ImageData trimmedImage(int width, int height, const Coverage& coverage) {
     image.held = coverage.shown;
     image.opaque = coverage.opaque;
     image.opaqueCore = coverage.opaqueCore;
+    image.shape = coverage.shape;
     return image;
 }
 

@@ -20,6 +20,8 @@ struct Coverage {
     // that is not the image's own edge: wherever a smooth scale samples
     // inside it, it samples only opaque pixels. Empty when there is none.
     PixelBox opaqueCore;
+    // Within `shown`, in cells of whole pixels: see ImageShape.
+    ImageShape shape;
 };
 
 // `rgba` holds `height` rows of `width` pixels of four bytes, alpha last,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,16 @@ namespace zv {
 struct PixelBox {
     int left = 0, top = 0, width = 0, height = 0;
     bool operator==(const PixelBox&) const = default;
+};
+
+// Where an image shows: upright boxes of it that hold every pixel a smooth
+// scale draws with any alpha, leaving out clear space inside its held box
+// (the sky between a shelf's posts). No boxes when the held box is the
+// shape, or near enough.
+struct ImageShape {
+    static constexpr size_t kMostBoxes = 16;
+    std::array<PixelBox, kMostBoxes> boxes{};
+    size_t count = 0;
 };
 
 // An image or a rendered text held by the backend. `handle` is the backend's
@@ -40,6 +51,8 @@ struct ImageData {
     // scale: what it covers drawn unfaded hides what lies beneath. Empty
     // when nothing is known to be opaque.
     PixelBox opaqueCore;
+    // Drawn as these boxes alone where it has any, it looks the same.
+    ImageShape shape;
 
     [[nodiscard]] PixelBox heldBox() const { return trimmed ? held : PixelBox{0, 0, width, height}; }
 };

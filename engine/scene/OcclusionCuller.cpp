@@ -75,6 +75,26 @@ float positionOf(float texel, float heldStart, float heldSize, float from, float
     return at + (texel - texelFrom) * (atTo - at) / (texelTo - texelFrom);
 }
 
+// Where an axis-aligned quad of `image` puts the image's box of pixels, within
+// the quad's own bounds. Texel rows run top-down: the box's top row lies
+// toward the quad's top corners.
+DesignBox placeOf(const Vertex* q, const ImageData& image, const PixelBox& box) {
+    const PixelBox held = image.heldBox();
+    const auto heldLeft = static_cast<float>(held.left), heldWidth = static_cast<float>(held.width);
+    const auto heldTop = static_cast<float>(held.top), heldHeight = static_cast<float>(held.height);
+    const auto across = [&](int texel) {
+        return positionOf(static_cast<float>(texel), heldLeft, heldWidth, q[0].u, q[1].u, q[0].x, q[1].x);
+    };
+    const auto down = [&](int texel) {
+        return positionOf(static_cast<float>(texel), heldTop, heldHeight, q[2].v, q[0].v, q[2].y, q[0].y);
+    };
+    const float x0 = across(box.left), x1 = across(box.left + box.width);
+    const float y0 = down(box.top), y1 = down(box.top + box.height);
+    const DesignBox bounds = boundsOf(q);
+    return {std::max(bounds.minX, std::min(x0, x1)), std::max(bounds.minY, std::min(y0, y1)),
+            std::min(bounds.maxX, std::max(x0, x1)), std::min(bounds.maxY, std::max(y0, y1))};
+}
+
 }  // namespace
 
 void OcclusionCuller::setDesignSize(Size design) {
@@ -103,7 +123,7 @@ bool OcclusionCuller::saveScreenshot(const std::string& path) {
     return target_ && target_->saveScreenshot(path);
 }
 
-OcclusionCuller::Pieces OcclusionCuller::showingPieces(const Vertex* quad) {
+OcclusionCuller::Pieces OcclusionCuller::showingPieces(const Vertex* quad, const ImageData* image) {
     const Pieces whole{static_cast<size_t>(quad - vertices_.data()), 1, false}, none{0, 0, false};
     const DesignBox box = boundsOf(quad);
     const auto overlaps = [](const DesignBox& c, const DesignBox& b) {
@@ -119,9 +139,18 @@ OcclusionCuller::Pieces OcclusionCuller::showingPieces(const Vertex* quad) {
         overlapped |= overlaps(c, box);
     }
     // Turned or shaded, a quad is only ever hidden whole.
-    if (!overlapped || !cuttable) return whole;
+    const bool shaped = cuttable && image && image->shape.count > 0 && box.area() >= leastShapedArea_;
+    if (!cuttable || (!overlapped && !shaped)) return whole;
     cutting_.clear();
-    append(cutting_, quad, 4);
+    if (shaped) {
+        // Only the image's shape: what lies between its boxes draws nothing.
+        for (size_t b = 0; b < image->shape.count; ++b) {
+            const DesignBox part = placeOf(quad, *image, image->shape.boxes[b]);
+            if (part.minX < part.maxX && part.minY < part.maxY) appendPart(cutting_, quad, part);
+        }
+    } else {
+        append(cutting_, quad, 4);
+    }
     for (const DesignBox& c : covers_) {
         // Enough pieces: what is left is drawn as it is.
         if (cutting_.empty() || cutting_.size() > kMostPieces * 4) break;
@@ -192,28 +221,10 @@ void OcclusionCuller::flush() {
         const bool opaqueImage = !image || (image->handle && image->opaqueCore.width > 0);
         for (size_t i = batch.firstQuad + batch.quadCount; i-- > batch.firstQuad;) {
             const Vertex* q = &vertices_[i * 4];
-            shown_[i] = showingPieces(q);
+            shown_[i] = showingPieces(q, image);
             if (!opaqueImage || !unfaded(q) || !axisAligned(q)) continue;
             if (image && (q[0].u == q[1].u || q[0].v == q[2].v)) continue;
-            DesignBox cover{std::min(q[0].x, q[1].x), std::min(q[0].y, q[2].y), std::max(q[0].x, q[1].x),
-                            std::max(q[0].y, q[2].y)};
-            if (image) {
-                // Texel rows run top-down: the core's top row lies toward the
-                // quad's top corners.
-                const PixelBox held = image->heldBox(), core = image->opaqueCore;
-                const auto heldLeft = static_cast<float>(held.left), heldWidth = static_cast<float>(held.width);
-                const auto heldTop = static_cast<float>(held.top), heldHeight = static_cast<float>(held.height);
-                const float x0 =
-                    positionOf(static_cast<float>(core.left), heldLeft, heldWidth, q[0].u, q[1].u, q[0].x, q[1].x);
-                const float x1 = positionOf(static_cast<float>(core.left + core.width), heldLeft, heldWidth, q[0].u,
-                                            q[1].u, q[0].x, q[1].x);
-                const float y0 =
-                    positionOf(static_cast<float>(core.top), heldTop, heldHeight, q[2].v, q[0].v, q[2].y, q[0].y);
-                const float y1 = positionOf(static_cast<float>(core.top + core.height), heldTop, heldHeight, q[2].v,
-                                            q[0].v, q[2].y, q[0].y);
-                cover = {std::max(cover.minX, std::min(x0, x1)), std::max(cover.minY, std::min(y0, y1)),
-                         std::min(cover.maxX, std::max(x0, x1)), std::min(cover.maxY, std::max(y0, y1))};
-            }
+            const DesignBox cover = image ? placeOf(q, *image, image->opaqueCore) : boundsOf(q);
             if (cover.maxX <= cover.minX || cover.maxY <= cover.minY || cover.area() < leastCoverArea_) continue;
             addCover(cover);
             // A lone image, opaque only in part, is drawn in two: its opaque

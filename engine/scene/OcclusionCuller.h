@@ -18,15 +18,21 @@ struct DesignBox {
 // without what an unfaded opaque image drawn later hides completely (the
 // background behind the shelf's solid wood, the scene behind a full card).
 // Hidden quads are dropped, and a quad hidden in part is cut into the pieces
-// that still show, their texture coordinates cut with them; every pixel that
-// shows is drawn as before. Only axis-aligned quads are cut or hide others.
+// that still show, their texture coordinates cut with them; a large quad of
+// an image with clear space inside it is cut to the image's shape. Every
+// pixel that shows is drawn as before. Only axis-aligned quads are cut or
+// hide others.
 class OcclusionCuller final : public Renderer {
 public:
     // An opaque box smaller than the least area (in square design units)
     // hides too little to pay for the pieces it cuts and the batch it
     // splits: 20000 small sprites, each split in two, cost ten times more.
     static constexpr float kLeastCoverArea = 128 * 128;
-    explicit OcclusionCuller(float leastCoverArea = kLeastCoverArea) : leastCoverArea_(leastCoverArea) {
+    // A quad smaller than this is drawn whole, whatever its image's shape:
+    // the pieces would cost more corners than the pixels they leave out.
+    static constexpr float kLeastShapedArea = 64 * 64;
+    explicit OcclusionCuller(float leastCoverArea = kLeastCoverArea, float leastShapedArea = kLeastShapedArea)
+        : leastCoverArea_(leastCoverArea), leastShapedArea_(leastShapedArea) {
         covers_.reserve(kMostCovers);
     }
     void setTarget(Renderer* target) { target_ = target; }
@@ -60,13 +66,14 @@ private:
 
     // Drops and cuts what lies beneath, then draws what is left in order.
     void flush();
-    // The pieces of the quad that the covers found so far leave showing.
-    Pieces showingPieces(const Vertex* quad);
+    // The pieces of the quad that show: those of its image's shape, less
+    // what the covers found so far hide.
+    Pieces showingPieces(const Vertex* quad, const ImageData* image);
     void addCover(const DesignBox& cover);
     // Draws a lone quad's opaque box apart from the rest of it.
     void drawSplitAtBox(const Batch& batch, const Pieces& shown);
 
-    float leastCoverArea_;
+    float leastCoverArea_, leastShapedArea_;
     Renderer* target_ = nullptr;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;

@@ -362,3 +362,148 @@ TEST_F(OcclusionCullerTest, ABatchLosesOnlyItsHiddenQuadsAndAShotSeesTheWholeFra
     EXPECT_EQ(kept[0].x, 150);
     EXPECT_EQ(kept[4].x, 170);
 }
+
+namespace {
+
+zv::ImageShape shapeOf(int width, int height, const std::vector<bool>& filled) {
+    const std::vector<unsigned char> rgba = alphaImage(width, height, filled);
+    return zv::measureCoverage(rgba.data(), width, height, static_cast<size_t>(width) * 4).shape;
+}
+
+std::vector<zv::PixelBox> boxesOf(const zv::ImageShape& shape) {
+    return {shape.boxes.begin(), shape.boxes.begin() + static_cast<std::ptrdiff_t>(shape.count)};
+}
+
+}  // namespace
+
+// An image with clear space inside its held box keeps the boxes of 16-pixel
+// cells that hold a pixel with any alpha or touch one, and none where the
+// boxes would leave out too little.
+TEST(ImageShapeTest, KeepsTheCellsThatDrawAnything) {
+    struct Case {
+        const char* what;
+        int width, height;
+        std::vector<zv::PixelBox> filled;
+        std::vector<zv::PixelBox> shape;
+    };
+    const Case cases[] = {
+        {"blobs in opposite corners", 64, 64, {{0, 0, 10, 10}, {50, 50, 14, 14}}, {{0, 0, 16, 16}, {48, 48, 16, 16}}},
+        {"a blob up to a cell's edge takes the next cells, which a smooth scale reads",
+         64,
+         64,
+         {{0, 0, 16, 16}, {50, 50, 14, 14}},
+         {{0, 0, 32, 32}, {48, 48, 16, 16}}},
+        {"a ring keeps its sides",
+         128,
+         96,
+         {{0, 0, 128, 8}, {0, 88, 128, 8}, {0, 0, 8, 96}, {120, 0, 8, 96}},
+         {{0, 0, 128, 16}, {0, 16, 16, 64}, {112, 16, 16, 64}, {0, 80, 128, 16}}},
+        {"filled all over", 64, 64, {{0, 0, 64, 64}}, {}},
+        {"one blob: its held box is its shape", 64, 64, {{10, 10, 40, 40}}, {}},
+        {"too small to be worth cutting", 24, 24, {{0, 0, 2, 2}, {22, 22, 2, 2}}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(boxesOf(shapeOf(c.width, c.height, boxes(c.width, c.height, c.filled))), c.shape) << c.what;
+}
+
+// Whatever the image, the boxes hold every pixel a smooth scale draws with
+// any alpha (each such pixel and its neighbours) exactly once, within the
+// held box, and leave out at least an eighth of it.
+TEST(ImageShapeTest, HoldsEveryPixelThatDrawsOnce) {
+    std::mt19937 random(11);
+    constexpr int kW = 150, kH = 110;
+    std::uniform_int_distribution<int> at(0, kW - 1), side(1, 40), blobs(1, 5);
+    int shaped = 0;
+    for (int round = 0; round < 100; ++round) {
+        std::vector<zv::PixelBox> filled;
+        for (int b = blobs(random); b > 0; --b)
+            filled.push_back({at(random) % kW, at(random) % kH, side(random), side(random)});
+        for (zv::PixelBox& box : filled) {
+            box.width = std::min(box.width, kW - box.left);
+            box.height = std::min(box.height, kH - box.top);
+        }
+        const std::vector<bool> opaque = boxes(kW, kH, filled);
+        const std::vector<unsigned char> rgba = alphaImage(kW, kH, opaque);
+        const zv::Coverage coverage = zv::measureCoverage(rgba.data(), kW, kH, static_cast<size_t>(kW) * 4);
+        const zv::ImageShape& shape = coverage.shape;
+        if (shape.count == 0) continue;
+        ++shaped;
+        ASSERT_LE(shape.count, zv::ImageShape::kMostBoxes);
+        const zv::PixelBox shown = coverage.shown;
+        long long area = 0;
+        for (const zv::PixelBox& box : boxesOf(shape)) {
+            EXPECT_TRUE(box.left >= shown.left && box.top >= shown.top &&
+                        box.left + box.width <= shown.left + shown.width &&
+                        box.top + box.height <= shown.top + shown.height)
+                << "round " << round;
+            area += static_cast<long long>(box.width) * box.height;
+        }
+        EXPECT_LE(8 * area, 7LL * shown.width * shown.height) << "round " << round;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                bool draws = false;
+                for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, kH - 1); ++ny)
+                    for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, kW - 1); ++nx)
+                        draws |= opaque[static_cast<size_t>(ny * kW + nx)];
+                if (!draws) continue;
+                int holders = 0;
+                for (const zv::PixelBox& box : boxesOf(shape))
+                    holders += x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
+                ASSERT_EQ(holders, 1) << "round " << round << ": pixel " << x << ", " << y;
+            }
+    }
+    EXPECT_GT(shaped, 20) << "the sweep must reach images with a shape";
+}
+
+// A large upright quad of a shaped image draws only its shape's boxes, each
+// with its own part of the image; small or turned, it is drawn whole; and a
+// cover still hides what it lies over.
+TEST_F(OcclusionCullerTest, ALargeQuadOfAShapedImageDrawsOnlyItsShape) {
+    zv::ImageData shaped = imageWithCore({});
+    shaped.shape.boxes[0] = {0, 0, 16, 16};    // its top-left corner
+    shaped.shape.boxes[1] = {48, 60, 40, 40};  // toward its bottom-right
+    shaped.shape.count = 2;
+
+    culler.beginFrame();
+    draw(&shaped, quadOf(shaped, {0, 0}, 200));
+    culler.endFrame();
+    ASSERT_EQ(recorder.batches.size(), 1u);
+    const std::vector<zv::Vertex>& pieces = recorder.batches[0].vertices;
+    ASSERT_EQ(pieces.size(), 8u);
+    // Design y runs up: the image's top rows are the quad's top.
+    EXPECT_FLOAT_EQ(pieces[0].x, 0);
+    EXPECT_FLOAT_EQ(pieces[0].y, 200 - 32);
+    EXPECT_FLOAT_EQ(pieces[3].x, 32);
+    EXPECT_FLOAT_EQ(pieces[3].y, 200);
+    EXPECT_FLOAT_EQ(pieces[3].u, 0.16f);
+    EXPECT_FLOAT_EQ(pieces[3].v, 0);
+    EXPECT_FLOAT_EQ(pieces[4].x, 96);
+    EXPECT_FLOAT_EQ(pieces[4].y, 0);
+    EXPECT_FLOAT_EQ(pieces[4].u, 0.48f);
+    EXPECT_FLOAT_EQ(pieces[4].v, 1);
+    EXPECT_FLOAT_EQ(areaOf(pieces), 32 * 32 + 80 * 80);
+
+    struct Case {
+        const char* what;
+        float side, degrees;
+    };
+    for (const Case& c : {Case{"small", 60, 0}, Case{"turned", 200, 10}}) {
+        culler.beginFrame();
+        draw(&shaped, quadOf(shaped, {0, 0}, c.side, 255, c.degrees));
+        culler.endFrame();
+        ASSERT_EQ(recorder.batches.size(), 1u) << c.what;
+        const std::vector<zv::Vertex> whole = quadOf(shaped, {0, 0}, c.side, 255, c.degrees);
+        const std::vector<zv::Vertex>& drawn = recorder.batches[0].vertices;
+        ASSERT_EQ(drawn.size(), 4u) << c.what;
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(drawn[i].x == whole[i].x && drawn[i].y == whole[i].y && drawn[i].u == whole[i].u)
+                << c.what << ": corner " << i;
+    }
+
+    culler.beginFrame();
+    draw(&shaped, quadOf(shaped, {0, 0}, 200));
+    draw(&opaqueAllOver, quadOf(opaqueAllOver, {90, 0}, 110));
+    culler.endFrame();
+    ASSERT_EQ(recorder.batches.size(), 2u);
+    EXPECT_FLOAT_EQ(areaOf(recorder.batches[0].vertices), 32 * 32) << "the covered box is gone";
+}
