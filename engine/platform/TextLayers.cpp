@@ -77,15 +77,18 @@ void paintLabel(const TextStyle& style, const Canvas& canvas, const DrawLines& d
     const int inset = outlinePixels(style);
     const bool outlined = inset > 0;
     if (style.shadow && style.shadowOpacity > 0) {
-        std::vector<uint32_t> pixels(static_cast<size_t>(canvas.width) * canvas.height, 0);
-        const Canvas shadow{pixels.data(), canvas.width, canvas.height, static_cast<size_t>(canvas.width) * 4};
         // The shadow takes the shape of the outermost layer; its offset is in
-        // design units with y up, the canvas runs down.
-        drawLines(shadow, outlined, Color3B::black(), rounded(style.shadowOffset.x) - inset,
+        // design units with y up, the canvas runs down. The canvas is still
+        // clear, so the shadow is laid straight onto it and faded there: the
+        // same pixels as a shadow canvas laid over a clear one, without a
+        // second canvas the size of the label.
+        drawLines(canvas, outlined, Color3B::black(), rounded(style.shadowOffset.x) - inset,
                   -rounded(style.shadowOffset.y) - inset);
         const int blur = std::clamp(rounded(style.shadowBlur), 0, 16);
-        if (blur > 0) blurAlpha(shadow, blur);
-        composite(canvas, shadow, 0, 0, style.shadowOpacity);
+        if (blur > 0) blurAlpha(canvas, blur);
+        for (int y = 0; y < canvas.height; ++y)
+            for (uint32_t* pixel = canvas.row(y); pixel != canvas.row(y) + canvas.width; ++pixel)
+                *pixel = over(0, *pixel, style.shadowOpacity);
     }
     if (outlined) drawLines(canvas, true, style.outlineColor, -inset, -inset);
     drawLines(canvas, false, style.fill, 0, 0);

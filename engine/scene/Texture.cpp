@@ -36,8 +36,10 @@ void TextureCache::setLoader(ImageLoader* loader, std::string assetRoot, Decodin
 Texture* TextureCache::addImage(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) {
-        it->second->lastAsked_ = ++asked_;
-        return it->second;
+        Texture* texture = it->second;
+        if (texture->lastAsked_ <= screenStart_) ++texture->screensAsked_;
+        texture->lastAsked_ = ++asked_;
+        return texture;
     }
     const Size made = manifest_.imageSize(file);
     auto* texture =
@@ -115,8 +117,10 @@ void TextureCache::makeRoom(size_t incoming) {
         if (texture->referenceCount() == 1 && !texture->waiting() && texture->valid() &&
             texture->lastAsked_ <= screenStart_)
             unused.push_back(texture);
-    std::sort(unused.begin(), unused.end(),
-              [](const Texture* a, const Texture* b) { return a->lastAsked_ < b->lastAsked_; });
+    std::sort(unused.begin(), unused.end(), [](const Texture* a, const Texture* b) {
+        if (a->screensAsked_ != b->screensAsked_) return a->screensAsked_ < b->screensAsked_;
+        return a->lastAsked_ < b->lastAsked_;
+    });
     for (Texture* texture : unused) {
         if (heldBytes_ + incoming <= budget_) break;
         heldBytes_ -= bytesOf(texture->image_);

@@ -42,6 +42,9 @@ private:
     TextureCache* waitingIn_ = nullptr;
     // When it was last asked for, in the cache's count of requests.
     uint64_t lastAsked_ = 0;
+    // How many screens have asked for it: the hub a player keeps coming back
+    // to outlasts a screen seen once.
+    uint32_t screensAsked_ = 1;
 };
 
 // Textures by file name, loaded once and kept across scenes. A file that
@@ -58,9 +61,11 @@ private:
 // Textures no node uses any more stay, for the next screen that shows them,
 // while all textures together hold at most the memory budget's bytes. Room
 // is made before an image is decoded and when a new screen starts: unused
-// textures the running screen has not asked for go, those asked for longest
-// ago first. What the running screen asked for (its own images, and those it
-// preloads for the next) stays even past the budget.
+// textures the running screen has not asked for go, those fewest screens
+// asked for first (level select, which every experiment returns to, outlasts
+// the title and the experiments before), and of those the ones asked for
+// longest ago. What the running screen asked for (its own images, and those
+// it preloads for the next) stays even past the budget.
 class TextureCache {
 public:
     // Level select (14 MB), which the back key returns to without a fade to
@@ -101,8 +106,8 @@ private:
     friend class Texture;
     void decode(Texture& texture);
     void standIn(Texture& texture);
-    // Lets go of unused textures the running screen has not asked for, those
-    // asked for longest ago first, until `incoming` more bytes fit the budget.
+    // Lets go of unused textures the running screen has not asked for, in the
+    // order above, until `incoming` more bytes fit the budget.
     void makeRoom(size_t incoming);
 
     ImageLoader* loader_ = nullptr;

@@ -109,6 +109,26 @@ TEST_F(TextureCacheTest, PastTheBudgetUnusedTexturesOfPastScreensGoAskedForLonge
     EXPECT_EQ(cache.addImage("a.png")->size(), (zv::Size{10, 10}));
 }
 
+// Level select, which every experiment returns to, outlasts images that one
+// screen alone asked for, even ones asked for later.
+TEST_F(TextureCacheTest, AnImageManyScreensAskedForOutlastsOneSeenOnce) {
+    writeImage("d.png", 10, 10);
+    zv::TextureCache& cache = zv::Director::getInstance().getTextureCache();
+    constexpr size_t kImage = 10 * 10 * 4;
+    cache.setBudget(2 * kImage);
+    cache.addImage("a.png");  // the hub
+    cache.addImage("b.png");
+    cache.screenStarted();
+    cache.addImage("a.png");
+    cache.addImage("c.png");
+    cache.screenStarted();
+    EXPECT_FALSE(cache.has("b.png")) << "one screen's, asked for longest ago";
+    cache.addImage("d.png");
+    EXPECT_TRUE(cache.has("a.png")) << "two screens asked for it";
+    EXPECT_FALSE(cache.has("c.png")) << "one screen's, though asked for after the hub";
+    EXPECT_TRUE(cache.has("d.png"));
+}
+
 TEST_F(TextureCacheTest, ImagesPreloadedForTheNextScreenStayWhilePastScreensMakeRoomForThem) {
     zv::TextureCache& cache = queued();
     constexpr size_t kImage = 10 * 10 * 4;
