@@ -1,6 +1,8 @@
 #include "bench/bench_screens.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/SceneRegistry.h"
@@ -148,7 +151,7 @@ private:
         }
         if (zv::Node* thumbnail = sim_->find(name)) sim_->tap(centreOf(thumbnail));
         inExperiment_ = true;
-        sim_->advance(1.1);
+        waitAsAPlayerWaits(1.1);
         std::ifstream in(std::string(ZORVIA_REPLAYS) + "/" + experiment.script + ".replay");
         std::stringstream text;
         text << in.rdbuf();
@@ -159,6 +162,19 @@ private:
         inExperiment_ = false;
         zv::Director::getInstance().replaceScene(scenes::levelSelect());
         sim_->frames(60);
+    }
+
+    // The second the game waits before an experiment starts, at the pace a
+    // player sees it (a frame a sixtieth of a second), so that what the game
+    // does beside its frames, decoding the experiment's images, has the time
+    // it has in play.
+    void waitAsAPlayerWaits(double seconds) {
+        const auto frame = std::chrono::microseconds(1000000 / 60);
+        for (long i = std::lround(seconds * 60); i > 0; --i) {
+            const auto due = std::chrono::steady_clock::now() + frame;
+            sim_->frames(1);
+            std::this_thread::sleep_until(due);
+        }
     }
 
     static zv::Vec2 centreOf(const zv::Node* node) {

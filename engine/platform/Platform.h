@@ -63,6 +63,12 @@ public:
     // Empty when the file is missing or not a readable image.
     virtual std::optional<ImageData> load(const std::string& path) = 0;
     virtual void free(ImageData& image) = 0;
+    // Begins decoding the file beside the game where the loader can (on a
+    // thread of its own), so that its `load` later only makes the texture.
+    virtual void decodeAhead(const std::string& /*path*/) {}
+    // True while a decoding begun ahead has not finished: a `load` now
+    // would wait for it.
+    virtual bool decodingAhead(const std::string& /*path*/) { return false; }
 };
 
 // A vertex in design coordinates (origin bottom-left).

@@ -47,10 +47,15 @@ Texture* TextureCache::addImage(const std::string& file) {
     texture->lastAsked_ = ++asked_;
     textures_.emplace(file, texture);
     texture->waitingIn_ = this;
-    if (decoding_ == Decoding::Queued && made.width > 0 && made.height > 0)
+    if (decoding_ == Decoding::Queued && made.width > 0 && made.height > 0) {
         queue_.push_back(texture);
-    else
+        // Decoded beside the game where the loader can: the queue then only
+        // makes its texture.
+        if (const std::string path = resolveAssetPath(root_, file); loader_ && !path.empty())
+            loader_->decodeAhead(path);
+    } else {
         decode(*texture);
+    }
     return texture;
 }
 
@@ -96,11 +101,13 @@ void TextureCache::preload(const std::vector<std::string>& files) {
 }
 
 void TextureCache::decodeQueued(double milliseconds) {
-    if (queue_.empty()) return;
     const double start = FrameStats::wallNow();
-    do {
+    while (!queue_.empty()) {
+        // Still being decoded beside the game: a later frame makes it.
+        if (loader_ && loader_->decodingAhead(resolveAssetPath(root_, queue_.front()->name_))) break;
         decode(*queue_.front());
-    } while (!queue_.empty() && FrameStats::wallNow() - start < milliseconds);
+        if (FrameStats::wallNow() - start >= milliseconds) break;
+    }
 }
 
 void TextureCache::screenStarted() {

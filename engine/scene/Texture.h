@@ -88,8 +88,9 @@ public:
     // Asks for images a screen about to be built will show, so the queue
     // decodes them beforehand; headless it does nothing.
     void preload(const std::vector<std::string>& files);
-    // Decodes waiting textures, oldest first, until `milliseconds` have
-    // passed (at least one, when any waits).
+    // Makes waiting textures, oldest first, until `milliseconds` have passed
+    // (at least one, when any waits), stopping at one the loader is still
+    // decoding beside the game.
     void decodeQueued(double milliseconds);
     [[nodiscard]] size_t waitingCount() const { return queue_.size(); }
     // A new screen runs: what only the screens before it asked for may go,

@@ -448,3 +448,31 @@ TEST_F(SdlPlatformTest, ImagesDecodedAheadLoadAsWhenAskedFor) {
     EXPECT_FALSE(platform->images().load(path("broken.png")));
     EXPECT_FALSE(platform->images().load(path("missing.png")));
 }
+
+// Images asked for ahead while the game runs are decoded on the loader's own
+// thread and load as they would have when asked for; one loaded before the
+// thread came to it is decoded by the caller, and a missing or broken one
+// is empty either way.
+TEST_F(SdlPlatformTest, ImagesAskedForAheadLoadAsWhenAskedFor) {
+    ASSERT_TRUE(writeTestPng(path("block.png"), 64, 64, blockImage(64, 64, {40, 8, 16, 16}, {0, 0, 255, 255})));
+    ASSERT_TRUE(writeTestPng(path("opaque.png"), 32, 32, blockImage(32, 32, {0, 0, 32, 32}, {0, 255, 0, 255})));
+    std::ofstream(path("broken.png")) << "not an image";
+    auto platform = zv::SdlPlatform::create(offscreen(256, 192));
+    ASSERT_TRUE(platform);
+    zv::ImageLoader& images = platform->images();
+    zv::NullPlatform headless(dir_.string(), {256, 192});
+    const std::vector<std::string> names = {"opaque.png", "broken.png", "block.png", "missing.png", "opaque.png"};
+    for (const std::string& name : names) images.decodeAhead(path(name));
+    for (const std::string& name : names) {
+        std::optional<zv::ImageData> loaded = images.load(path(name));
+        EXPECT_FALSE(images.decodingAhead(path(name))) << name << ": taken";
+        const std::optional<zv::ImageData> asked = headless.load(path(name));
+        ASSERT_EQ(loaded.has_value(), asked.has_value()) << name;
+        if (!loaded) continue;
+        EXPECT_EQ(loaded->width, asked->width) << name;
+        EXPECT_EQ(loaded->heldBox(), asked->heldBox()) << name;
+        EXPECT_EQ(loaded->opaque, asked->opaque) << name;
+        EXPECT_NE(loaded->handle, nullptr) << name;
+        images.free(*loaded);
+    }
+}

@@ -47,6 +47,32 @@ TEST_F(TextureCacheTest, WhereFramesAreDrawnAnImageIsSizedAtOnceAndDecodedByTheQ
     EXPECT_TRUE(warnings().empty());
 }
 
+// A loader that decodes beside the game: the queue hands it each image as
+// it is asked for, and leaves one it is still decoding for a later frame.
+TEST_F(TextureCacheTest, TheQueueWaitsForAnImageTheLoaderStillDecodesAhead) {
+    struct AheadLoader : zv::ImageLoader {
+        explicit AheadLoader(zv::ImageLoader& decoding) : real(decoding) {}
+        std::optional<zv::ImageData> load(const std::string& path) override { return real.load(path); }
+        void free(zv::ImageData& image) override { real.free(image); }
+        void decodeAhead(const std::string& path) override { asked.push_back(path); }
+        bool decodingAhead(const std::string&) override { return stillDecoding; }
+        zv::ImageLoader& real;
+        std::vector<std::string> asked;
+        bool stillDecoding = true;
+    } loader(platform_->images());
+    zv::TextureCache& cache = zv::Director::getInstance().getTextureCache();
+    cache.setLoader(&loader, assets_.string(), zv::TextureCache::Decoding::Queued);
+    cache.preload({"a.png", "b.png"});
+    EXPECT_EQ(loader.asked, (std::vector<std::string>{(assets_ / "a.png").string(), (assets_ / "b.png").string()}));
+    cache.decodeQueued(1e9);
+    EXPECT_EQ(cache.waitingCount(), 2u) << "both still being decoded";
+    loader.stillDecoding = false;
+    cache.decodeQueued(1e9);
+    EXPECT_EQ(cache.waitingCount(), 0u);
+    EXPECT_EQ(cache.heldBytes(), 2u * 10 * 10 * 4);
+    cache.setLoader(nullptr, "");
+}
+
 TEST_F(TextureCacheTest, AMissingFileTheManifestKnowsStandsInAtItsSizeOnceItsTurnComes) {
     zv::TextureCache& cache = queued();
     std::ofstream(assets_ / "manifest.txt", std::ios::app) << "image 30 20 gone.png\n";

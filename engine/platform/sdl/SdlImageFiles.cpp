@@ -55,6 +55,12 @@ void ImagesDecodedAhead::work() {
     SDL_TLSCleanup();
 }
 
+bool ImagesDecodedAhead::holds(const std::string& path) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return std::any_of(images_.begin(), images_.end(),
+                       [&](const Image& image) { return image.path == path && !image.taken; });
+}
+
 bool ImagesDecodedAhead::take(const std::string& path, std::optional<DecodedImage>& out) {
     std::unique_lock<std::mutex> lock(mutex_);
     const auto found =
@@ -66,6 +72,83 @@ bool ImagesDecodedAhead::take(const std::string& path, std::optional<DecodedImag
     decodedOne_.wait(lock, [&] { return found->done; });
     out = std::move(found->decoded);
     return true;
+}
+
+ImageDecoderThread::ImageDecoderThread() : worker_([this] { work(); }) {}
+
+ImageDecoderThread::~ImageDecoderThread() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+std::deque<ImageDecoderThread::Job>::iterator ImageDecoderThread::find(const std::string& path) {
+    return std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; });
+}
+
+void ImageDecoderThread::ask(const std::string& path) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (find(path) != jobs_.end()) return;
+        jobs_.push_back(Job{path, std::nullopt, false, false});
+    }
+    changed_.notify_all();
+}
+
+bool ImageDecoderThread::decoding(const std::string& path) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto job = find(path);
+    return job != jobs_.end() && job->begun && !job->done;
+}
+
+bool ImageDecoderThread::take(const std::string& path, std::optional<DecodedImage>& out) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto job = find(path);
+    if (job == jobs_.end()) return false;
+    if (!job->begun) {
+        jobs_.erase(job);
+        return false;
+    }
+    changed_.wait(lock, [&] {
+        job = find(path);
+        return job->done;
+    });
+    out = std::move(job->decoded);
+    jobs_.erase(job);
+    --waiting_;
+    lock.unlock();
+    // Room for the next to be decoded.
+    changed_.notify_all();
+    return true;
+}
+
+void ImageDecoderThread::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        auto next = jobs_.end();
+        changed_.wait(lock, [&] {
+            next = std::find_if(jobs_.begin(), jobs_.end(), [](const Job& job) { return !job.begun; });
+            return stopping_ || (next != jobs_.end() && waiting_ < kMostWaiting);
+        });
+        if (stopping_) break;
+        next->begun = true;
+        const std::string path = next->path;
+        lock.unlock();
+        std::optional<DecodedImage> decoded = decodeImageFile(path);
+        lock.lock();
+        // The job stays where it is: only a take of a begun job erases it,
+        // and that waits for this.
+        const auto job = find(path);
+        job->decoded = std::move(decoded);
+        job->done = true;
+        ++waiting_;
+        changed_.notify_all();
+    }
+    lock.unlock();
+    SDL_TLSCleanup();
 }
 
 }  // namespace zv

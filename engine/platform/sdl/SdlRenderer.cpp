@@ -144,7 +144,8 @@ void SdlRenderer::takeImagesDecodedAhead(std::unique_ptr<ImagesDecodedAhead> ima
 
 std::optional<ImageData> SdlRenderer::load(const std::string& path) {
     std::optional<DecodedImage> decoded;
-    if (!ahead_ || !ahead_->take(path, decoded)) decoded = decodeImageFile(path);
+    const bool decodedAhead = (ahead_ && ahead_->take(path, decoded)) || (decoder_ && decoder_->take(path, decoded));
+    if (!decodedAhead) decoded = decodeImageFile(path);
     if (!decoded) return std::nullopt;
     SDL_Surface* rgba = decoded->rgba.get();
     const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
@@ -165,6 +166,15 @@ std::optional<ImageData> SdlRenderer::load(const std::string& path) {
     }
     return image;
 }
+
+void SdlRenderer::decodeAhead(const std::string& path) {
+    // The launch's images are decoded ahead already.
+    if (ahead_ && ahead_->holds(path)) return;
+    if (!decoder_) decoder_ = std::make_unique<ImageDecoderThread>();
+    decoder_->ask(path);
+}
+
+bool SdlRenderer::decodingAhead(const std::string& path) { return decoder_ && decoder_->decoding(path); }
 
 void SdlRenderer::free(ImageData& image) {
     auto* texture = static_cast<SDL_Texture*>(image.handle);

@@ -39,6 +39,8 @@ public:
     // ImageLoader
     std::optional<ImageData> load(const std::string& path) override;
     void free(ImageData& image) override;
+    void decodeAhead(const std::string& path) override;
+    bool decodingAhead(const std::string& path) override;
 
     // Images asked for from then on are taken from these where they are
     // among them, rather than decoded then.
@@ -66,6 +68,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::unique_ptr<ImagesDecodedAhead> ahead_;
+    // Started by the first image asked for ahead.
+    std::unique_ptr<ImageDecoderThread> decoder_;
     std::function<void()> firstShown_;
 };
 
