@@ -405,9 +405,9 @@ TEST_F(SdlPlatformTest, TrimmedAndOpaqueImagesDrawAsTheWholeImageWould) {
 
 // The first screen's images, decoded on other threads while the window
 // opens, load as they would have when asked for: the same measure, a
-// texture of the same pixels; a missing or broken one is empty, and one
-// asked for again is decoded again.
-TEST_F(SdlPlatformTest, ImagesDecodedAheadLoadAsWhenAskedFor) {
+// texture of the same pixels (one asked for ahead again too); a missing or
+// broken one is empty, and one loaded again is decoded again.
+TEST_F(SdlPlatformTest, LaunchImagesLoadAsWhenAskedFor) {
     ASSERT_TRUE(writeTestPng(path("block.png"), 64, 64, blockImage(64, 64, {40, 8, 16, 16}, {0, 0, 255, 255})));
     ASSERT_TRUE(writeTestPng(path("opaque.png"), 32, 32, blockImage(32, 32, {0, 0, 32, 32}, {0, 255, 0, 255})));
     std::ofstream(path("broken.png")) << "not an image";
@@ -420,6 +420,7 @@ TEST_F(SdlPlatformTest, ImagesDecodedAheadLoadAsWhenAskedFor) {
     zv::Renderer& renderer = platform->renderer();
     renderer.setDesignSize({256, 192});
     renderer.beginFrame();
+    platform->images().decodeAhead(path("opaque.png"));
     zv::Vertex quad[4];
     std::vector<zv::ImageData> loaded;
     for (const char* name : {"block.png", "opaque.png", "block.png"}) {

@@ -20,134 +20,97 @@ std::optional<DecodedImage> decodeImageFile(const std::string& path) {
     return DecodedImage{std::move(rgba), coverage};
 }
 
-ImagesDecodedAhead::ImagesDecodedAhead(std::vector<std::string> paths) {
-    for (std::string& path : paths) images_.push_back(Image{std::move(path), std::nullopt, false, false});
-    // A few workers leave the main thread a core to open the window on.
+ImageDecoder::ImageDecoder(const std::vector<std::string>& launchImages) {
+    for (const std::string& path : launchImages) queue(path, true);
+    // A few workers for the launch leave the main thread a core to open the
+    // window on; later asks need only one.
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const size_t count = std::min<size_t>({images_.size(), cores - 1, 4});
+    const size_t count = std::max<size_t>(1, std::min<size_t>({jobs_.size(), cores - 1, 4}));
     for (size_t i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
 }
 
-ImagesDecodedAhead::~ImagesDecodedAhead() {
+ImageDecoder::~ImageDecoder() {
     {
         // What no worker has begun is not begun any more.
-        const std::lock_guard<std::mutex> lock(mutex_);
-        next_ = images_.size();
-    }
-    for (std::thread& worker : workers_) worker.join();
-}
-
-void ImagesDecodedAhead::work() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (next_ < images_.size()) {
-        Image& image = images_[next_++];
-        if (image.taken) continue;
-        lock.unlock();
-        std::optional<DecodedImage> decoded = decodeImageFile(image.path);
-        lock.lock();
-        image.decoded = std::move(decoded);
-        image.done = true;
-        decodedOne_.notify_all();
-    }
-    lock.unlock();
-    // A file that fails leaves SDL's error text in this thread's storage,
-    // which SDL frees by itself only on threads it started.
-    SDL_TLSCleanup();
-}
-
-bool ImagesDecodedAhead::holds(const std::string& path) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return std::any_of(images_.begin(), images_.end(),
-                       [&](const Image& image) { return image.path == path && !image.taken; });
-}
-
-bool ImagesDecodedAhead::take(const std::string& path, std::optional<DecodedImage>& out) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    const auto found =
-        std::find_if(images_.begin(), images_.end(), [&](const Image& image) { return image.path == path; });
-    if (found == images_.end() || found->taken) return false;
-    found->taken = true;
-    // Not begun by any worker (all busy): decoded by the caller instead.
-    if (!found->done && static_cast<size_t>(found - images_.begin()) >= next_) return false;
-    decodedOne_.wait(lock, [&] { return found->done; });
-    out = std::move(found->decoded);
-    return true;
-}
-
-ImageDecoderThread::ImageDecoderThread() : worker_([this] { work(); }) {}
-
-ImageDecoderThread::~ImageDecoderThread() {
-    {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     changed_.notify_all();
-    worker_.join();
+    for (std::thread& worker : workers_) worker.join();
 }
 
-std::deque<ImageDecoderThread::Job>::iterator ImageDecoderThread::find(const std::string& path) {
+std::list<ImageDecoder::Job>::iterator ImageDecoder::find(const std::string& path) {
     return std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; });
 }
 
-void ImageDecoderThread::ask(const std::string& path) {
+void ImageDecoder::queue(const std::string& path, bool atLaunch) {
+    if (find(path) == jobs_.end()) jobs_.push_back(Job{path, atLaunch, false, false, std::nullopt});
+}
+
+void ImageDecoder::ask(const std::string& path) {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (find(path) != jobs_.end()) return;
-        jobs_.push_back(Job{path, std::nullopt, false, false});
+        queue(path, false);
     }
     changed_.notify_all();
 }
 
-bool ImageDecoderThread::decoding(const std::string& path) {
+bool ImageDecoder::decoding(const std::string& path) {
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto job = find(path);
     return job != jobs_.end() && job->begun && !job->done;
 }
 
-bool ImageDecoderThread::take(const std::string& path, std::optional<DecodedImage>& out) {
+bool ImageDecoder::take(const std::string& path, std::optional<DecodedImage>& out) {
     std::unique_lock<std::mutex> lock(mutex_);
-    auto job = find(path);
+    const auto job = find(path);
     if (job == jobs_.end()) return false;
     if (!job->begun) {
         jobs_.erase(job);
         return false;
     }
-    changed_.wait(lock, [&] {
-        job = find(path);
-        return job->done;
-    });
+    changed_.wait(lock, [&] { return job->done; });
     out = std::move(job->decoded);
+    if (!job->atLaunch) --laterWaiting_;
     jobs_.erase(job);
-    --waiting_;
     lock.unlock();
-    // Room for the next to be decoded.
+    // Room for the next later ask to be decoded.
     changed_.notify_all();
     return true;
 }
 
-void ImageDecoderThread::work() {
+std::list<ImageDecoder::Job>::iterator ImageDecoder::nextToBegin() {
+    const bool laterMayBegin = !laterDecoding_ && laterWaiting_ < kMostLaterWaiting;
+    return std::find_if(jobs_.begin(), jobs_.end(),
+                        [&](const Job& job) { return !job.begun && (job.atLaunch || laterMayBegin); });
+}
+
+void ImageDecoder::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        auto next = jobs_.end();
+        auto job = jobs_.end();
         changed_.wait(lock, [&] {
-            next = std::find_if(jobs_.begin(), jobs_.end(), [](const Job& job) { return !job.begun; });
-            return stopping_ || (next != jobs_.end() && waiting_ < kMostWaiting);
+            job = nextToBegin();
+            return stopping_ || job != jobs_.end();
         });
         if (stopping_) break;
-        next->begun = true;
-        const std::string path = next->path;
+        job->begun = true;
+        if (!job->atLaunch) laterDecoding_ = true;
+        const std::string path = job->path;
         lock.unlock();
         std::optional<DecodedImage> decoded = decodeImageFile(path);
         lock.lock();
-        // The job stays where it is: only a take of a begun job erases it,
-        // and that waits for this.
-        const auto job = find(path);
         job->decoded = std::move(decoded);
         job->done = true;
-        ++waiting_;
+        if (!job->atLaunch) {
+            laterDecoding_ = false;
+            ++laterWaiting_;
+        }
         changed_.notify_all();
     }
     lock.unlock();
+    // A file that fails leaves SDL's error text in this thread's storage,
+    // which SDL frees by itself only on threads it started.
     SDL_TLSCleanup();
 }
 

@@ -135,7 +135,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     std::vector<std::string> paths;
     for (const std::string& name : options.imagesAhead)
         if (std::string path = resolveAssetPath(options.assetRoot, name); !path.empty()) paths.push_back(path);
-    auto ahead = std::make_unique<ImagesDecodedAhead>(std::move(paths));
+    auto decoder = std::make_unique<ImageDecoder>(paths);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failed("SDL_Init");
     platform->sdlStarted_ = true;
 
@@ -159,7 +159,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
 
     platform->renderer_ = SdlRenderer::create(platform->window_);
     if (!platform->renderer_) return failed("no render driver starts");
-    platform->renderer_->takeImagesDecodedAhead(std::move(ahead));
+    platform->renderer_->useDecoder(std::move(decoder));
 
     if (TTF_Init() != 0) return failed("TTF_Init");
     platform->ttfStarted_ = true;

@@ -140,11 +140,11 @@ std::optional<ImageData> SdlRenderer::textureFrom(SDL_Surface* surface) {
     return ImageData{surface->w, surface->h, texture};
 }
 
-void SdlRenderer::takeImagesDecodedAhead(std::unique_ptr<ImagesDecodedAhead> images) { ahead_ = std::move(images); }
+void SdlRenderer::useDecoder(std::unique_ptr<ImageDecoder> decoder) { decoder_ = std::move(decoder); }
 
 std::optional<ImageData> SdlRenderer::load(const std::string& path) {
     std::optional<DecodedImage> decoded;
-    const bool decodedAhead = (ahead_ && ahead_->take(path, decoded)) || (decoder_ && decoder_->take(path, decoded));
+    const bool decodedAhead = decoder_ && decoder_->take(path, decoded);
     if (!decodedAhead) decoded = decodeImageFile(path);
     if (!decoded) return std::nullopt;
     SDL_Surface* rgba = decoded->rgba.get();
@@ -168,9 +168,7 @@ std::optional<ImageData> SdlRenderer::load(const std::string& path) {
 }
 
 void SdlRenderer::decodeAhead(const std::string& path) {
-    // The launch's images are decoded ahead already.
-    if (ahead_ && ahead_->holds(path)) return;
-    if (!decoder_) decoder_ = std::make_unique<ImageDecoderThread>();
+    if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
     decoder_->ask(path);
 }
 

@@ -42,9 +42,9 @@ public:
     void decodeAhead(const std::string& path) override;
     bool decodingAhead(const std::string& path) override;
 
-    // Images asked for from then on are taken from these where they are
-    // among them, rather than decoded then.
-    void takeImagesDecodedAhead(std::unique_ptr<ImagesDecodedAhead> images);
+    // Images loaded from then on are taken from `decoder` where it has them
+    // (the launch's images), rather than decoded then.
+    void useDecoder(std::unique_ptr<ImageDecoder> decoder);
     // Called once, right after the next frame is shown.
     void whenFirstFrameShown(std::function<void()> then) { firstShown_ = std::move(then); }
 
@@ -67,9 +67,8 @@ private:
     // than any before it.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::unique_ptr<ImagesDecodedAhead> ahead_;
-    // Started by the first image asked for ahead.
-    std::unique_ptr<ImageDecoderThread> decoder_;
+    // The launch's, or else started by the first image asked for ahead.
+    std::unique_ptr<ImageDecoder> decoder_;
     std::function<void()> firstShown_;
 };
 
