@@ -403,6 +403,53 @@ TEST_F(SdlPlatformTest, TrimmedAndOpaqueImagesDrawAsTheWholeImageWould) {
     platform->images().free(*opaque);
 }
 
+// An image drawn at its own size keeps every pixel sharp, however it falls
+// between the window's pixels, while one drawn smaller is sampled smoothly;
+// switching how a texture is sampled mid-frame leaves the draws before it,
+// of that texture and of others, as they were.
+TEST_F(SdlPlatformTest, ImagesAtTheirOwnSizeStaySharpAndScaledOnesAreSmooth) {
+    // One-pixel columns, black and white by turns.
+    std::vector<png_byte> stripes(64 * 64 * 4, 255);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; x += 2) std::fill_n(stripes.begin() + (y * 64 + x) * 4, 3, 0);
+    ASSERT_TRUE(writeTestPng(path("stripes.png"), 64, 64, stripes));
+    ASSERT_TRUE(writeTestPng(path("red.png"), 16, 16, blockImage(16, 16, {0, 0, 16, 16}, {255, 0, 0, 255})));
+    auto platform = zv::SdlPlatform::create(offscreen(256, 192));
+    ASSERT_TRUE(platform);
+    zv::Renderer& renderer = platform->renderer();
+    renderer.setDesignSize({256, 192});
+    std::optional<zv::ImageData> striped = platform->images().load(path("stripes.png"));
+    std::optional<zv::ImageData> red = platform->images().load(path("red.png"));
+    ASSERT_TRUE(striped && red);
+    const zv::Color4B white{255, 255, 255, 255};
+    zv::Vertex quad[4];
+    auto draw = [&](zv::ImageData& image, float x, float y, zv::Size shown) {
+        zv::makeImageQuad(quad, {1, 0, 0, 1, x, y}, image, shown, white);
+        renderer.drawQuads(&image, quad, 1);
+    };
+    renderer.beginFrame();
+    draw(*red, 0, 0, {32, 32});
+    // Reading the frame back draws what was asked so far.
+    ASSERT_TRUE(renderer.saveScreenshot(path("before.png")));
+    draw(*red, 0, 64, {32, 32});
+    // A quarter pixel off the window's pixels, at its own size, then half
+    // as wide: each window pixel is two columns' grey.
+    draw(*striped, 64.25f, 0, {64, 64});
+    draw(*striped, 160, 0, {32, 64});
+    ASSERT_TRUE(renderer.saveScreenshot(path("drawn.png")));
+    renderer.endFrame();
+
+    EXPECT_EQ(pixelOf(path("drawn.png"), 16, 112), (std::array<int, 3>{255, 0, 0})) << "drawn before the switch";
+    for (int x = 66; x < 126; ++x) {
+        const int shade = pixelOf(path("drawn.png"), x, 160)[0];
+        EXPECT_TRUE(shade <= 2 || shade >= 253) << "at its own size, column " << x << ": " << shade;
+    }
+    for (int x = 162; x < 190; ++x)
+        EXPECT_NEAR(pixelOf(path("drawn.png"), x, 160)[0], 128, 16) << "half as wide, column " << x;
+    platform->images().free(*striped);
+    platform->images().free(*red);
+}
+
 // The first screen's images, decoded on other threads while the window
 // opens, load as they would have when asked for: the same measure, a
 // texture of the same pixels (one asked for ahead again too); a missing or

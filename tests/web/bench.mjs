@@ -92,6 +92,9 @@ async function pageStats(game) {
   return rows;
 }
 
+// What draws the page's WebGL, as Chromium tells it.
+let drawnBy = "unknown";
+
 async function webFigures(browser, url) {
   // Chromium is what this process started and still runs (playwright
   // launched it; the desktop's peers come after it has closed).
@@ -110,6 +113,12 @@ async function webFigures(browser, url) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const title = await Game.open(context, url, { seed: "1", mute: "1" });
   await title.scene("MainScreen");
+  drawnBy = await title.page.evaluate(() => {
+    const gl = document.createElement("canvas").getContext("webgl");
+    const info = gl?.getExtension("WEBGL_debug_renderer_info");
+    return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : "unknown";
+  });
+  console.log(`the page's WebGL is drawn by ${drawnBy}`);
   await title.untilFrame(60);
   await title.page.evaluate(() => Module.ccall("zorvia_frame_label", null, ["string"], ["title"]));
   const start = Date.now();
@@ -282,7 +291,7 @@ const cpuRow = (name, c, part) => c
   ? `  ${name.padEnd(44)} ${String(c.frames).padStart(6)} frames  ${c.ms.toFixed(2)} ms of CPU a frame, ` +
     `${c.part.toFixed(2)} of them in ${part}`
   : `  ${name.padEnd(44)} unavailable`;
-const gpuProcess = "the GPU process (WebGL drawn on the CPU, SwiftShader)";
+const gpuProcess = `the GPU process (WebGL drawn by ${drawnBy})`;
 const ratio = (a, b, key) => (a && b ? (a[key] / b[key]).toFixed(2) : "n/a");
 console.log("frame cost, CPU per frame of every process making the frames (the page: all of Chromium's processes, " +
   "its GPU process among them; the desktop: the game and its X server), over the same stretch of the game");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/platform/ImageCoverage.h"
+#include "engine/platform/Sampling.h"
 
 namespace zv {
 
@@ -105,13 +106,29 @@ void SdlRenderer::drawQuads(const ImageData* image, const Vertex* vertices, size
     // picture for much less work.
     const bool blend = translucent || (image && !image->opaque);
     const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    if (texture)
+    if (texture) {
         SDL_SetTextureBlendMode(texture, mode);
-    else
+        sampleFittingly(texture, *image, vertices, quadCount, {sx, sy});
+    } else
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     growIndices(quadCount);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(count), indices_.data(),
                        static_cast<int>(quadCount * 6));
+}
+
+void SdlRenderer::sampleFittingly(SDL_Texture* texture, const ImageData& image, const Vertex* vertices,
+                                  size_t quadCount, Size outputScale) {
+    const PixelBox held = image.heldBox();
+    const Size texels{static_cast<float>(held.width), static_cast<float>(held.height)};
+    const SDL_ScaleMode wanted =
+        drawnAtTextureSize(vertices, quadCount, texels, outputScale) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &current);
+    if (wanted == current) return;
+    // SDL's GL renderer binds the texture to set its filter, behind its own
+    // note of what is bound: the draws queued before must go first.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 void SdlRenderer::endFrame() {

@@ -54,6 +54,10 @@ public:
 private:
     explicit SdlRenderer(SDL_Renderer* renderer);
     void growIndices(size_t quadCount);
+    // Nearest texels for quads drawn at the texture's own size, smooth
+    // sampling for the rest.
+    void sampleFittingly(SDL_Texture* texture, const ImageData& image, const Vertex* vertices, size_t quadCount,
+                         Size outputScale);
 
     SDL_Renderer* renderer_ = nullptr;
     Size design_{1024, 768};

@@ -14,11 +14,14 @@
 
 #include "engine/core/FileRead.h"
 #include "engine/platform/ImageCoverage.h"
+#include "engine/platform/Sampling.h"
 
 namespace zv {
 
 struct GlesRenderer::Texture {
     GLuint id = 0;
+    // Sampled the nearest texel rather than smoothly (see sampleFittingly).
+    bool nearest = false;
 };
 
 namespace {
@@ -177,8 +180,9 @@ void GlesRenderer::beginFrame() {
 void GlesRenderer::drawQuads(const ImageData* image, const Vertex* vertices, size_t quadCount) {
     // An image without a texture (a text that rendered to nothing) draws
     // nothing; only a missing image means flat colour.
-    const auto* texture = image ? static_cast<const Texture*>(image->handle) : nullptr;
+    auto* texture = image ? static_cast<Texture*>(image->handle) : nullptr;
     if (quadCount == 0 || (image && !texture)) return;
+    if (texture) sampleFittingly(*texture, *image, vertices, quadCount);
     bool translucent = false;
     for (size_t i = 0; i < quadCount * 4; ++i) translucent |= vertices[i].color.a != 255;
     const Batch wanted{texture ? texture->id : white_, translucent || (image && !image->opaque)};
@@ -192,6 +196,21 @@ void GlesRenderer::drawQuads(const ImageData* image, const Vertex* vertices, siz
         vertices += taken * 4;
         quadCount -= taken;
     }
+}
+
+void GlesRenderer::sampleFittingly(Texture& texture, const ImageData& image, const Vertex* vertices, size_t quadCount) {
+    const PixelBox held = image.heldBox();
+    const Size texels{static_cast<float>(held.width), static_cast<float>(held.height)};
+    const Size outputScale{output_.width / design_.width, output_.height / design_.height};
+    const bool nearest = drawnAtTextureSize(vertices, quadCount, texels, outputScale);
+    if (nearest == texture.nearest) return;
+    // The quads waiting may be this texture's, sampled as it was.
+    flush();
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    texture.nearest = nearest;
 }
 
 void GlesRenderer::flush() {

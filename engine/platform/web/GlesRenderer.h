@@ -59,6 +59,9 @@ private:
     GlesRenderer() = default;
     bool build();
     void flush();
+    // Nearest texels for quads drawn at the texture's own size, smooth
+    // sampling for the rest.
+    void sampleFittingly(Texture& texture, const ImageData& image, const Vertex* vertices, size_t quadCount);
 
     Size design_{1024, 768};
     Size output_{1024, 768};

@@ -65,11 +65,15 @@ export function chromiumPath() {
 export async function launchBrowser() {
   return chromium.launch({
     executablePath: chromiumPath(),
-    // Nothing reaches out of the machine, and WebGL runs on the CPU.
-    // Nothing reaches out of the machine; WebGL runs on the CPU; sound waits
-    // for the player's first gesture, as in a person's browser.
+    // Nothing reaches out of the machine; WebGL is drawn by the machine's
+    // own GL driver, as in a person's browser and as the desktop window is
+    // (Mesa's, through EGL: Chromium would rather not use a software driver,
+    // and without being told so falls back to its own, SwiftShader, which
+    // stays the fallback where Mesa's EGL does not load); sound waits for the
+    // player's first gesture, as in a person's browser.
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-      "--disable-quic", "--enable-unsafe-swiftshader", "--autoplay-policy=document-user-activation-required"],
+      "--disable-quic", "--use-angle=gl-egl", "--ignore-gpu-blocklist", "--enable-unsafe-swiftshader",
+      "--autoplay-policy=document-user-activation-required"],
   });
 }
 

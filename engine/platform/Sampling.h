@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/platform/Platform.h"
+
+namespace zv {
+
+// Whether every quad (bottom-left, bottom-right, top-left, top-right, in
+// design units) is drawn upright at about its texture's own size, the
+// texture being `texels` wide and high, when a design unit is `outputScale`
+// output pixels across and up. Such quads may sample the nearest texel:
+// within a few percent of its own size an image loses no detail that way,
+// while a smooth sample costs a software rasterizer several times as much
+// for the background and the shelf that cover the whole screen.
+bool drawnAtTextureSize(const Vertex* quads, size_t quadCount, Size texels, Size outputScale);
+
+}  // namespace zv
