@@ -71,10 +71,15 @@ test("the tornado played with a mouse, to its explanation and out through the ex
   assert.equal(Math.round(music.seconds * 44100), 60 * 44100, `the music lasts ${music.seconds} s`);
   const levels = await game.scene("LevelScene");
   await game.after(1.3, levels); // the fade
-  // The row scrolled to its end, where the tornado's thumbnail is in the middle.
-  for (let i = 0; i < 6; ++i) await game.drag(990, 384, 90, 384, { moves: 10, hold: 0.3 });
-  // The row glides, bounces at its end and snaps: tap once it has come to rest.
-  await game.after(2.5);
+  // Slow drags, each let come to rest before the next: the row springs on to
+  // the nearest thumbnail, two on from the row's start and then one a drag,
+  // so the seventh brings the tornado's to the middle. A drag that caught
+  // the row still springing would start from wherever the spring had got
+  // to, and the row could rest a thumbnail further.
+  for (let i = 0; i < 7; ++i) {
+    await game.drag(990, 384, 90, 384, { moves: 10, hold: 0.3 });
+    await game.after(1.5);
+  }
   await game.click(512, 384); // thumbnail 9: it opens a second later
   const tornado = await game.scene("Level4");
   await game.after(0.3, tornado);
