@@ -69,10 +69,9 @@ private:
 class TextureCache {
 public:
     // Level select (14 MB), which the back key returns to without a fade to
-    // decode in, stays all but one thumbnail beside the largest experiment's
-    // own, frame's and settings panel's images (17 MB); a whole session then
-    // peaks under 60 MB with SDL's software renderer.
-    static constexpr size_t kDefaultBudgetBytes = size_t{30} << 20;
+    // decode in, stays beside the largest experiment's own, frame's and
+    // settings panel's images (17 MB).
+    static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;
     enum class Decoding { WhenAsked, Queued };
 
     TextureCache() = default;
