@@ -14,8 +14,10 @@ bool nearOne(float scale) { return scale <= kMostStretch && scale >= 1 / kMostSt
 
 }  // namespace
 
-bool drawnAtTextureSize(const Vertex* quads, size_t quadCount, Size texels, Size outputScale) {
-    if (texels.width <= 0 || texels.height <= 0) return false;
+bool drawnAtTextureSize(const ImageData& image, const Vertex* quads, size_t quadCount, Size outputScale) {
+    const PixelBox held = image.heldBox();
+    if (held.width <= 0 || held.height <= 0) return false;
+    const Size texels{static_cast<float>(held.width), static_cast<float>(held.height)};
     for (size_t q = 0; q < quadCount; ++q) {
         const Vertex& bottomLeft = quads[q * 4];
         const Vertex& bottomRight = quads[q * 4 + 1];

@@ -34,7 +34,7 @@ TEST(Sampling, OnlyUprightQuadsAtAboutTheirOwnSizeSampleTheNearestTexel) {
     for (const Case& c : cases) {
         zv::Vertex quad[4];
         zv::makeImageQuad(quad, c.toWorld, image, c.shown, {255, 255, 255, 255});
-        EXPECT_EQ(zv::drawnAtTextureSize(quad, 1, {100, 50}, c.outputScale), c.nearest) << c.what;
+        EXPECT_EQ(zv::drawnAtTextureSize(image, quad, 1, c.outputScale), c.nearest) << c.what;
     }
 }
 
@@ -43,10 +43,10 @@ TEST(Sampling, EveryQuadOfABatchMustFitAndAnEmptyTextureNever) {
     std::vector<zv::Vertex> quads(8);
     zv::makeImageQuad(quads.data(), {1, 0, 0, 1, 0, 0}, image, {100, 50}, {255, 255, 255, 255});
     zv::makeImageQuad(quads.data() + 4, {1, 0, 0, 1, 200, 0}, image, {100, 50}, {255, 255, 255, 255});
-    EXPECT_TRUE(zv::drawnAtTextureSize(quads.data(), 2, {100, 50}, {1, 1}));
+    EXPECT_TRUE(zv::drawnAtTextureSize(image, quads.data(), 2, {1, 1}));
     zv::makeImageQuad(quads.data() + 4, {1, 0, 0, 1, 200, 0}, image, {50, 25}, {255, 255, 255, 255});
-    EXPECT_FALSE(zv::drawnAtTextureSize(quads.data(), 2, {100, 50}, {1, 1})) << "the second at half size";
-    EXPECT_FALSE(zv::drawnAtTextureSize(quads.data(), 1, {0, 0}, {1, 1}));
+    EXPECT_FALSE(zv::drawnAtTextureSize(image, quads.data(), 2, {1, 1})) << "the second at half size";
+    EXPECT_FALSE(zv::drawnAtTextureSize(zv::ImageData(0, 0, nullptr), quads.data(), 1, {1, 1}));
 }
 
 }  // namespace

@@ -118,10 +118,8 @@ void SdlRenderer::drawQuads(const ImageData* image, const Vertex* vertices, size
 
 void SdlRenderer::sampleFittingly(SDL_Texture* texture, const ImageData& image, const Vertex* vertices,
                                   size_t quadCount, Size outputScale) {
-    const PixelBox held = image.heldBox();
-    const Size texels{static_cast<float>(held.width), static_cast<float>(held.height)};
     const SDL_ScaleMode wanted =
-        drawnAtTextureSize(vertices, quadCount, texels, outputScale) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        drawnAtTextureSize(image, vertices, quadCount, outputScale) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     SDL_ScaleMode current = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &current);
     if (wanted == current) return;

@@ -199,10 +199,8 @@ void GlesRenderer::drawQuads(const ImageData* image, const Vertex* vertices, siz
 }
 
 void GlesRenderer::sampleFittingly(Texture& texture, const ImageData& image, const Vertex* vertices, size_t quadCount) {
-    const PixelBox held = image.heldBox();
-    const Size texels{static_cast<float>(held.width), static_cast<float>(held.height)};
     const Size outputScale{output_.width / design_.width, output_.height / design_.height};
-    const bool nearest = drawnAtTextureSize(vertices, quadCount, texels, outputScale);
+    const bool nearest = drawnAtTextureSize(image, vertices, quadCount, outputScale);
     if (nearest == texture.nearest) return;
     // The quads waiting may be this texture's, sampled as it was.
     flush();
