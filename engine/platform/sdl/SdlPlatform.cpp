@@ -126,6 +126,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Sprites are scaled and rotated: sample their textures smoothly.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // On X11, GL through EGL opens the window about 40 ms sooner than GLX,
+    // for which SDL first makes a throwaway window and context to read the
+    // extensions. SDL reads this as it starts; GLX is still tried where EGL
+    // fails, and SDL_VIDEO_X11_FORCE_EGL=0 in the environment keeps to it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.assetRoot));
     // Loads the PNG decoder now rather than on the first image, and before
@@ -150,10 +155,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     // the process altogether (the window surface included), as leak-checked
     // runs want. A plain window is also what is left when GL windows fail.
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (wanted && SDL_strcasecmp(wanted, "software") == 0)
+    if (wanted && SDL_strcasecmp(wanted, "software") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    else
+    } else {
         platform->window_ = openWindow(SDL_WINDOW_OPENGL);
+        if (!platform->window_ && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+            platform->window_ = openWindow(SDL_WINDOW_OPENGL);
+        }
+    }
     if (!platform->window_) platform->window_ = openWindow(0);
     if (!platform->window_) return failed("SDL_CreateWindow");
 
