@@ -131,6 +131,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     // extensions. SDL reads this as it starts; GLX is still tried where EGL
     // fails, and SDL_VIDEO_X11_FORCE_EGL=0 in the environment keeps to it.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // The game reads no typed text, so Xlib's table of compose sequences,
+    // which SDL's X11 start reads whole (20 ms for a UTF-8 locale), is left
+    // empty unless one is named. Set before the decoding threads start.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
 
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options.assetRoot));
     // Loads the PNG decoder now rather than on the first image, and before
