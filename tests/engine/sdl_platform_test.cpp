@@ -237,6 +237,25 @@ TEST_F(SdlPlatformTest, WithoutSoundFilesAreStillChecked) {
     EXPECT_FALSE(audio.playMusic(path("broken.wav"), true));
 }
 
+// The device opens beside the window: when it cannot, the platform still
+// starts, silent, and a later one opens sound afresh.
+TEST_F(SdlPlatformTest, WithNoAudioDeviceItStartsSilentAndALaterOneIsHeard) {
+    writeTone(path("tone.wav"));
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto platform = zv::SdlPlatform::create(offscreen());
+    ASSERT_TRUE(platform);
+    EXPECT_FALSE(platform->audible());
+    EXPECT_NE(platform->audio().playEffect(path("tone.wav"), false, 1, 0, 1), 0u);
+    EXPECT_EQ(platform->playingEffects(), 0);
+    platform.reset();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform = zv::SdlPlatform::create(offscreen());
+    ASSERT_TRUE(platform);
+    EXPECT_TRUE(platform->audible());
+    EXPECT_NE(platform->audio().playEffect(path("tone.wav"), true, 1, 0, 1), 0u);
+    EXPECT_EQ(platform->playingEffects(), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -19,11 +19,34 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-SdlAudio::SdlAudio(bool enabled) {
-    if (!enabled) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        warn("no audio device (%s): the game plays silently", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+AudioDeviceOpening::AudioDeviceOpening() {
+    // SDL's own thread, as SDL frees what it keeps per thread (its error
+    // text) only for its own. Without one, the opening is done here.
+    thread_ = SDL_CreateThread(open, "zorvia audio", this);
+    if (!thread_) open(this);
+}
+
+AudioDeviceOpening::~AudioDeviceOpening() {
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+}
+
+int AudioDeviceOpening::open(void* opening) {
+    std::promise<std::optional<std::string>>& outcome = static_cast<AudioDeviceOpening*>(opening)->outcome_;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        outcome.set_value(std::nullopt);
+        return 0;
+    }
+    // SDL's errors are per thread: read on the one that had it.
+    outcome.set_value(SDL_GetError());
+    // Stopping SDL's audio waits for its device watcher (up to 100 ms with
+    // ALSA); the game goes on meanwhile, silent.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return 0;
+}
+
+SdlAudio::SdlAudio(const std::optional<std::string>& failure) {
+    if (failure) {
+        warn("no audio device (%s): the game plays silently", failure->c_str());
         return;
     }
     // WAV needs no decoder; a missing MP3 or OGG decoder only fails the files

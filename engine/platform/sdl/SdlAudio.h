@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,12 +12,38 @@
 
 namespace zv {
 
+// The audio device opening on a thread of its own, the slow part of starting
+// sound (a sound server reached, ALSA's devices searched), so that the window
+// opens meanwhile. Started once SDL is; no other audio call is made until
+// result() has returned.
+class AudioDeviceOpening {
+public:
+    AudioDeviceOpening();
+    // Waits for the thread: after a failure SDL's audio may still be stopping.
+    ~AudioDeviceOpening();
+    AudioDeviceOpening(const AudioDeviceOpening&) = delete;
+    AudioDeviceOpening& operator=(const AudioDeviceOpening&) = delete;
+
+    // Waits for the device: the failure, or none when it is open. Once only.
+    std::optional<std::string> result() { return outcome_.get_future().get(); }
+
+private:
+    static int open(void* opening);
+
+    std::promise<std::optional<std::string>> outcome_;
+    SDL_Thread* thread_ = nullptr;
+};
+
 // Sound through SDL_mixer. When the device cannot be opened, or sound is
 // off, it plays nothing but still checks each file the way the headless
 // backend does, so the game goes on and broken files are still reported.
 class SdlAudio final : public AudioBackend {
 public:
-    explicit SdlAudio(bool enabled);
+    // Sound off: the device is never opened.
+    SdlAudio() = default;
+    // Plays through the device an AudioDeviceOpening opened; silent, after a
+    // warning, when it failed.
+    explicit SdlAudio(const std::optional<std::string>& failure);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

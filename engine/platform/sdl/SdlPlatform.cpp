@@ -145,8 +145,18 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     for (const std::string& name : options.imagesAhead)
         if (std::string path = resolveAssetPath(options.assetRoot, name); !path.empty()) paths.push_back(path);
     auto decoder = std::make_unique<ImageDecoder>(paths);
+    // SDL_RENDER_DRIVER=software keeps GL, and with it Mesa, out of the
+    // process altogether (the window surface included), as leak-checked runs
+    // want. Hinted before SDL starts, as the audio device's thread reads the
+    // hints from then on.
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failed("SDL_Init");
     platform->sdlStarted_ = true;
+    // The audio device opens while the window does: reaching a sound server,
+    // or finding there is none, takes tens of ms.
+    if (options.audio && !options.mute) platform->audioOpening_ = std::make_unique<AudioDeviceOpening>();
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -155,13 +165,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
         return SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags | extra);
     };
     // A window made for GL from the start spares the GL renderer making it
-    // again. SDL_RENDER_DRIVER=software keeps GL, and with it Mesa, out of
-    // the process altogether (the window surface included), as leak-checked
-    // runs want. A plain window is also what is left when GL windows fail.
-    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (wanted && SDL_strcasecmp(wanted, "software") == 0) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    } else {
+    // again. A plain window is also what is left when GL windows fail.
+    if (!software) {
         platform->window_ = openWindow(SDL_WINDOW_OPENGL);
         if (!platform->window_ && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
             SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
@@ -179,13 +184,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     platform->ttfStarted_ = true;
 
     platform->text_ = std::make_unique<SdlText>(*platform->renderer_);
-    platform->audio_ = std::make_unique<SdlAudio>(options.audio && !options.mute);
+    platform->takeAudio();
     platform->lastSize_ = platform->pixelSize();
     return platform;
 }
 
+void SdlPlatform::takeAudio() {
+    audio_ = audioOpening_ ? std::make_unique<SdlAudio>(audioOpening_->result()) : std::make_unique<SdlAudio>();
+}
+
 SdlPlatform::~SdlPlatform() {
+    // A device opened for a platform that failed to start is closed as usual.
+    if (!audio_) takeAudio();
     audio_.reset();
+    audioOpening_.reset();
     text_.reset();
     if (ttfStarted_) TTF_Quit();
     renderer_.reset();

@@ -34,6 +34,7 @@ struct SdlOptions {
 class SdlRenderer;
 class SdlText;
 class SdlAudio;
+class AudioDeviceOpening;
 
 // The desktop backend: an SDL2 window and renderer, SDL_image, SDL_ttf and
 // SDL_mixer. SDL is process-wide, so only one can be alive at a time.
@@ -78,6 +79,8 @@ private:
     [[nodiscard]] Vec2 toPixels(int x, int y) const;
     void onWindowEvent(int event, std::vector<InputEvent>& out);
     void setBackground(bool background, std::vector<InputEvent>& out);
+    // Waits for the audio device's opening, if any, and starts sound with it.
+    void takeAudio();
 
     std::string root_;
     bool sdlStarted_ = false;
@@ -87,6 +90,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlText> text_;
     std::unique_ptr<SdlAudio> audio_;
+    // Joined after audio_ is gone and before SDL stops.
+    std::unique_ptr<AudioDeviceOpening> audioOpening_;
     // The mouse stands for touch 0 while its left button is held.
     bool touching_ = false;
     Vec2 lastTouch_;
