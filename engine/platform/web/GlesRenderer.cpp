@@ -48,13 +48,22 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kTintedShader = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 varying vec2 vTexCoord;
 varying vec4 vColor;
 void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+constexpr const char* kPlainShader = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord);
 }
 )";
 
@@ -94,29 +103,39 @@ std::unique_ptr<GlesRenderer> GlesRenderer::create() {
     return renderer;
 }
 
-bool GlesRenderer::build() {
+unsigned GlesRenderer::link(const char* fragmentSource) {
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vertex || !fragment) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glBindAttribLocation(program_, 0, "aPosition");
-    glBindAttribLocation(program_, 1, "aTexCoord");
-    glBindAttribLocation(program_, 2, "aColor");
-    glLinkProgram(program_);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vertex || !fragment) return 0;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, 0, "aPosition");
+    glBindAttribLocation(program, 1, "aTexCoord");
+    glBindAttribLocation(program, 2, "aColor");
+    glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
         std::fprintf(stderr, "zorvia: the shaders do not link\n");
-        return false;
+        glDeleteProgram(program);
+        return 0;
     }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    return program;
+}
+
+bool GlesRenderer::build() {
+    plainProgram_ = link(kPlainShader);
+    tintedProgram_ = link(kTintedShader);
+    if (!plainProgram_ || !tintedProgram_) return false;
+    plainScale_ = glGetUniformLocation(plainProgram_, "uScale");
+    tintedScale_ = glGetUniformLocation(tintedProgram_, "uScale");
     // Only this renderer touches the context, so its state is set once.
-    glUseProgram(program_);
-    scaleUniform_ = glGetUniformLocation(program_, "uScale");
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    tintedInUse_ = true;
 
     // Two triangles per quad of bottom-left, bottom-right, top-left,
     // top-right: (BL, BR, TL) and (TL, BR, TR).
@@ -147,7 +166,7 @@ bool GlesRenderer::build() {
     glDisable(GL_CULL_FACE);
     const unsigned char white[4] = {255, 255, 255, 255};
     white_ = makeTexture(white, 1, 1);
-    batch_ = {white_, false};
+    batch_ = {white_, false, true};
     return true;
 }
 
@@ -159,7 +178,8 @@ GlesRenderer::~GlesRenderer() {
     if (white_) glDeleteTextures(1, &white_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-    if (program_) glDeleteProgram(program_);
+    if (plainProgram_) glDeleteProgram(plainProgram_);
+    if (tintedProgram_) glDeleteProgram(tintedProgram_);
 }
 
 void GlesRenderer::setDesignSize(Size design) {
@@ -172,7 +192,11 @@ void GlesRenderer::beginFrame() {
     // Exact fit: the design space stretches over the whole surface, x and y
     // each on their own; design y runs up, as GL's does.
     glViewport(0, 0, static_cast<GLsizei>(output_.width), static_cast<GLsizei>(output_.height));
-    glUniform2f(scaleUniform_, 2.0f / design_.width, 2.0f / design_.height);
+    glUseProgram(plainProgram_);
+    glUniform2f(plainScale_, 2.0f / design_.width, 2.0f / design_.height);
+    glUseProgram(tintedProgram_);
+    glUniform2f(tintedScale_, 2.0f / design_.width, 2.0f / design_.height);
+    tintedInUse_ = true;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -183,11 +207,17 @@ void GlesRenderer::drawQuads(const ImageData* image, const Vertex* vertices, siz
     auto* texture = image ? static_cast<Texture*>(image->handle) : nullptr;
     if (quadCount == 0 || (image && !texture)) return;
     if (texture) sampleFittingly(*texture, *image, vertices, quadCount);
-    bool translucent = false;
-    for (size_t i = 0; i < quadCount * 4; ++i) translucent |= vertices[i].color.a != 255;
-    const Batch wanted{texture ? texture->id : white_, translucent || (image && !image->opaque)};
+    bool translucent = false, tinted = !texture;
+    for (size_t i = 0; i < quadCount * 4; ++i) {
+        const auto& c = vertices[i].color;
+        translucent |= c.a != 255;
+        tinted |= (c.r & c.g & c.b & c.a) != 255;
+    }
+    const Batch wanted{texture ? texture->id : white_, translucent || (image && !image->opaque), tinted};
     while (quadCount > 0) {
-        if (wanted.texture != batch_.texture || wanted.blend != batch_.blend || pendingQuads_ == kMostQuads) flush();
+        if (wanted.texture != batch_.texture || wanted.blend != batch_.blend || wanted.tinted != batch_.tinted ||
+            pendingQuads_ == kMostQuads)
+            flush();
         batch_ = wanted;
         const size_t taken = std::min(quadCount, kMostQuads - pendingQuads_);
         const auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
@@ -214,6 +244,10 @@ void GlesRenderer::sampleFittingly(Texture& texture, const ImageData& image, con
 void GlesRenderer::flush() {
     if (pendingQuads_ == 0) return;
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
+    if (batch_.tinted != tintedInUse_) {
+        glUseProgram(batch_.tinted ? tintedProgram_ : plainProgram_);
+        tintedInUse_ = batch_.tinted;
+    }
     if (batch_.blend)
         glEnable(GL_BLEND);
     else

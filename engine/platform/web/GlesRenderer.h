@@ -55,9 +55,11 @@ private:
     struct Batch {
         unsigned texture = 0;
         bool blend = false;
+        bool tinted = false;
     };
     GlesRenderer() = default;
     bool build();
+    unsigned link(const char* fragmentSource);
     void flush();
     // Nearest texels for quads drawn at the texture's own size, smooth
     // sampling for the rest.
@@ -66,11 +68,17 @@ private:
     Size design_{1024, 768};
     Size output_{1024, 768};
     bool drawing_ = false;
-    unsigned program_ = 0;
-    int scaleUniform_ = -1;
+    // Texels times the vertices' colour, and texels as they are: the second
+    // spares a software rasterizer the colour's interpolation and product
+    // for the many quads drawn untinted.
+    unsigned tintedProgram_ = 0;
+    unsigned plainProgram_ = 0;
+    int tintedScale_ = -1;
+    int plainScale_ = -1;
+    bool tintedInUse_ = true;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
-    // Flat colours are drawn with this one white pixel, so one shader serves.
+    // Flat colours are drawn with this one white pixel, by the tinted shader.
     unsigned white_ = 0;
     std::unordered_set<Texture*> textures_;
     // The quads gathered since the last draw call, and what they share.
