@@ -9,7 +9,9 @@
 //   was asked), and the desktop game's with its X server's (which shows
 //   its frames), from /proc over the same stretch of the game on both: the
 //   title's ten seconds after its first, the swirl from the water's sound to
-//   the explanation popup. The figure the two builds are held against.
+//   the explanation popup. The figure the two builds are held against;
+//   beside it, what a bare WebGL canvas that only clears costs Chromium, and
+//   the page's cost beyond that.
 // - the wall time of each step by the game's own frame timer (the engine's
 //   FrameStats; the desktop's --stats): on the page it sees the WebGL calls
 //   made, not their drawing, so it flatters the page.
@@ -132,6 +134,8 @@ async function webFigures(browser, url) {
   console.log(`the page's title kept ${rate.toFixed(1)} game frames a second of the 60 it steps`);
   await title.page.close();
 
+  const bare = await bareCanvasCpu(context, sample);
+
   const tornado = await Game.open(context, url, { experiment: "9", seed: "1", mute: "1" });
   await tornado.scene("Level4");
   await tornado.after(0.3);
@@ -147,7 +151,27 @@ async function webFigures(browser, url) {
   await label("after");
   const rows = await pageStats(tornado);
   await context.close();
-  return { title: titleRow, swirl: rows.swirl, tornado: rows.Level4, cpu: { title: titleCpu, swirl: swirlCpu } };
+  return { title: titleRow, swirl: rows.swirl, tornado: rows.Level4, cpu: { title: titleCpu, swirl: swirlCpu, bare } };
+}
+
+// What Chromium costs to show a WebGL canvas at all here: a page of the
+// game's canvas size that only clears it each frame, over 600 frames.
+async function bareCanvasCpu(context, sample) {
+  const page = await context.newPage();
+  await page.setContent(`<canvas width="1024" height="768"></canvas><script>
+    const gl = document.querySelector("canvas").getContext("webgl", { alpha: false, antialias: false });
+    window.frames = 0;
+    const frame = () => { gl.clearColor(0, 0, 0, 1); gl.clear(gl.COLOR_BUFFER_BIT); ++window.frames; requestAnimationFrame(frame); };
+    requestAnimationFrame(frame);
+  </script>`);
+  const at = async (n) => {
+    await page.waitForFunction((count) => window.frames >= count, n, { polling: 10 });
+    return sample(await page.evaluate(() => window.frames));
+  };
+  const from = await at(60);
+  const cpu = cpuPerFrame(from, await at(660));
+  await page.close();
+  return cpu;
 }
 
 // The desktop window on a display of its own, played with xdotool.
@@ -299,8 +323,14 @@ console.log(cpuRow("page, title", web.cpu.title, gpuProcess));
 console.log(cpuRow("desktop window, title", desktop.cpu?.title, "the X server"));
 console.log(cpuRow("page, the tornado's swirl", web.cpu.swirl, gpuProcess));
 console.log(cpuRow("desktop window, the tornado's swirl", desktop.cpu?.swirl, "the X server"));
+console.log(cpuRow("page, a bare canvas cleared each frame", web.cpu.bare, gpuProcess));
 console.log(`  page / desktop: title ${ratio(web.cpu.title, desktop.cpu?.title, "ms")}, ` +
   `the swirl ${ratio(web.cpu.swirl, desktop.cpu?.swirl, "ms")} (at most 1.5 asked)`);
+// The bare canvas's cost is Chromium's for any WebGL page; what the page
+// costs beyond it is the game's share.
+const beyondBare = (c) => (c ? { ms: c.ms - web.cpu.bare.ms } : null);
+console.log(`  page beyond the bare canvas / desktop: title ${ratio(beyondBare(web.cpu.title), desktop.cpu?.title, "ms")}, ` +
+  `the swirl ${ratio(beyondBare(web.cpu.swirl), desktop.cpu?.swirl, "ms")}`);
 console.log("frame cost, wall clock per step by the game's own frame timer (the page: FrameStats, which sees its WebGL " +
   "calls made but not drawn; the desktop: --stats, its drawing included)");
 console.log(row("page, title", web.title));
