@@ -43,21 +43,6 @@ for case in "--fullscreen:1280x800" "--window 3000x2000:1200x800" "--window 2000
   [ "$size" = "$expected" ] || fail "$args opened at $size, not $expected"
 done
 
-# The window's GL goes through EGL, and through GLX where EGL cannot load,
-# never the software renderer: the GL vendor libraries the game has loaded
-# (GLVND's libEGL_* and libGLX_*) say which.
-gl_vendors() { grep -o 'lib\(EGL\|GLX\)_[a-z]*' "/proc/$game/maps" | sort -u | tr '\n' ' ' || true; }
-open_window --window 800x600
-vendors=$(gl_vendors)
-close_window
-[[ $vendors == *libEGL_* && $vendors != *libGLX_* ]] || fail "the window's GL is not EGL's alone: $vendors"
-export SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so.1
-open_window --window 800x600
-vendors=$(gl_vendors)
-close_window
-unset SDL_VIDEO_EGL_DRIVER
-[[ $vendors == *libGLX_* ]] || fail "with no EGL the window's GL is not GLX: $vendors"
-
 log="$out/session.jsonl"
 rm -f "$log"
 open_window --window 1024x768 --mute --log "$log"

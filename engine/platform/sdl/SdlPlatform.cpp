@@ -126,11 +126,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Sprites are scaled and rotated: sample their textures smoothly.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // On X11, GL through EGL opens the window about 40 ms sooner than GLX,
-    // for which SDL first makes a throwaway window and context to read the
-    // extensions. SDL reads this as it starts; GLX is still tried where EGL
-    // fails, and SDL_VIDEO_X11_FORCE_EGL=0 in the environment keeps to it.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // The game reads no typed text, so Xlib's table of compose sequences,
     // which SDL's X11 start reads whole (20 ms for a UTF-8 locale), is left
     // empty unless one is named. Set before the decoding threads start.
@@ -165,14 +160,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
         return SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags | extra);
     };
     // A window made for GL from the start spares the GL renderer making it
-    // again. A plain window is also what is left when GL windows fail.
-    if (!software) {
-        platform->window_ = openWindow(SDL_WINDOW_OPENGL);
-        if (!platform->window_ && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-            platform->window_ = openWindow(SDL_WINDOW_OPENGL);
-        }
-    }
+    // again. A plain window is also what is left when GL windows fail. On
+    // X11 its GL is SDL's default, GLX: EGL would open the window 20-30 ms
+    // sooner, but with Mesa's software GL it puts each frame on the screen
+    // through the X socket rather than shared memory, at twice the wall time
+    // a frame.
+    if (!software) platform->window_ = openWindow(SDL_WINDOW_OPENGL);
     if (!platform->window_) platform->window_ = openWindow(0);
     if (!platform->window_) return failed("SDL_CreateWindow");
 
