@@ -26,22 +26,12 @@
 #include "menus/LevelScene.h"
 #include "menus/MainScreen.h"
 #include "tools/allocations/AllocationCount.h"
+#include "tools/replay/ExperimentScripts.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
 
 namespace {
-
-// Each experiment's replay script plays it from its detail screen to its end.
-struct Experiment {
-    int number;
-    const char* script;
-};
-constexpr Experiment kExperiments[] = {
-    {1, "bouncing_bubbles"}, {2, "balloon_fountain"}, {3, "snowstorm"},     {4, "popcorn"}, {5, "train"},
-    {6, "balancing_nuts"},   {7, "milk_and_soda"},    {8, "flammable_gas"}, {9, "tornado"}, {10, "burning_money"},
-    {11, "solubility"},      {12, "ketchup_diver"},
-};
 
 constexpr const char* kSceneChange = "scene change to ";
 
@@ -110,7 +100,7 @@ public:
         sim_->frames(300);
         zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, scenes::levelSelect()));
         sim_->frames(300);
-        for (const Experiment& experiment : kExperiments) {
+        for (const ExperimentScript& experiment : kExperimentScripts) {
             if (!scenes::hasExperiment(experiment.number)) continue;
             play(experiment);
         }
@@ -136,7 +126,7 @@ private:
 
     // From level select, as a player picks it: the row scrolled to its
     // thumbnail, a tap, and the second the game waits before it starts.
-    void play(const Experiment& experiment) {
+    void play(const ExperimentScript& experiment) {
         labels_.setExperiment(experiment.number);
         if (!sim_->layerAs<LevelScene>()) {
             zv::Director::getInstance().replaceScene(scenes::levelSelect());
@@ -152,7 +142,7 @@ private:
         if (zv::Node* thumbnail = sim_->find(name)) sim_->tap(centreOf(thumbnail));
         inExperiment_ = true;
         waitAsAPlayerWaits(1.1);
-        std::ifstream in(std::string(ZORVIA_REPLAYS) + "/" + experiment.script + ".replay");
+        std::ifstream in(std::string(ZORVIA_REPLAYS) + "/" + experiment.name + ".replay");
         std::stringstream text;
         text << in.rdbuf();
         for (const ReplayCommand& command : parseReplayScript(text.str()).commands) {
@@ -218,7 +208,7 @@ void printScreens(const SessionFigures& figures) {
     for (const char* screen : {"first frame of the launch", "title", "level select"})
         if (const auto* s = find(screen)) row(screen, *s);
     std::vector<std::string> dearer;
-    for (const Experiment& experiment : kExperiments) {
+    for (const ExperimentScript& experiment : kExperimentScripts) {
         const std::string prefix = "experiment " + std::to_string(experiment.number);
         if (const auto* detail = find(prefix + ": detail screen")) row(prefix + ": detail screen", *detail);
         const zv::FrameStats::Summary* busiest = nullptr;

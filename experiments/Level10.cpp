@@ -273,7 +273,12 @@ void Level10::dropDryIce() {
          zv::ScaleTo::create(0, 0, scaleY), zv::MoveTo::create(0, frame::kParkingPoint)}));
     dryIce[slot]->runAction(zv::Sequence::create({zv::DelayTime::create(0.4f), zv::ScaleTo::create(0, scaleX, scaleY),
                                                   zv::DelayTime::create(2), zv::FadeTo::create(1, 100)}));
-    if (slot == 0) return;  // a second piece is needed
+    if (slot == 0) {
+        // A second piece is needed: the bowl no longer pulses, but keyboard
+        // play's Tab visits it.
+        dryIceBowlPanel->setTouchTarget(zv::Node::TouchTarget::Button);
+        return;
+    }
     dryIceBowlPanel->stopAllActions();
     collapse(dryIceBowlPanel);
     park(dryIceBowlPanel);

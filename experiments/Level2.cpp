@@ -180,6 +180,8 @@ void Level2::smallGlassTextureChange() {
     slideIn(powderBowlPanel, {.delay = 0.5f, .dx = 712, .seconds = 3.5f});
     spoonPanel->runAction(
         zv::Sequence::create({zv::DelayTime::create(0.5f), zv::MoveBy::create(3.5f, {717.51f * scaleX, 40 * scaleY})}));
+    // The spoon never pulses, but keyboard play's Tab visits it.
+    spoonPanel->setTouchTarget(zv::Node::TouchTarget::Button);
 }
 
 void Level2::jugTextureChange() {
@@ -349,6 +351,8 @@ void Level2::dropColour() {
     // The glass index moves on with the water's colour, 2 s from now.
     after(2, &Level2::smallGlassTextureChange);
     pauseTouch(4.2f);
+    // The next bottle does not pulse, but keyboard play's Tab visits it.
+    if (g + 1 < kGlasses) colorBottlePanel[g + 1]->setTouchTarget(zv::Node::TouchTarget::Button);
 }
 
 void Level2::putColourBottleBack() {

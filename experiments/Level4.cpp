@@ -134,6 +134,8 @@ void Level4::rockArrow() {
         rocking.push_back(zv::DelayTime::create(1));
     }
     arrow->runAction(zv::Sequence::create(rocking));
+    // It waits for a tap, rocking or at rest: keyboard play's Tab visits it.
+    arrow->setTouchTarget(zv::Node::TouchTarget::Button);
 }
 
 void Level4::touchEnded() { dropCarriedWrong(carries); }

@@ -248,6 +248,7 @@ void ExperimentScene::pick(zv::Node* item, zv::Vec2 targetDesign) {
     item->setScale(scaleX, scaleY);
     item->setLocalZOrder(frame::kCarriedZ);
     hintMarker->setPosition(design(targetDesign));
+    hintMarker->setTouchPlaceOffset({});
 }
 
 bool ExperimentScene::dragAndTest(zv::Node* item, float leftOffset) {
@@ -307,6 +308,9 @@ bool ExperimentScene::pickCarried(std::span<const Carry> carries) {
             carry.item->setVisible(false);
         }
         pick(carry.item, carry.target);
+        // The drop square lies left of the marker by the offset: Tab takes
+        // the finger there.
+        hintMarker->setTouchPlaceOffset({-carry.leftOffset * scaleX, 0});
         if (carry.targetFrom) hintMarker->setPosition(carry.targetFrom->getPosition() + design(carry.target));
         if (carry.dragged) {
             carry.dragged->stopAllActions();

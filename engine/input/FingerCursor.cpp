@@ -20,11 +20,17 @@ struct Targets {
     std::vector<Vec2> touches, drops, buttons;
 };
 
-// The middle of a node's box on the window, in design coordinates.
-Vec2 middleOnWindow(const Node* node) {
+// Where Tab puts the finger on a node, on the window in design
+// coordinates: the middle of its box, moved by its touch place offset.
+Vec2 placeOnWindow(const Node* node) {
     const Size size = node->getContentSize();
     const Rect box = node->getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
-    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    Vec2 place{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    if (const Node* parent = node->getParent()) {
+        const Vec2 offset = node->getTouchPlaceOffset();
+        place = place + parent->convertToWorldSpace(offset) - parent->convertToWorldSpace({0, 0});
+    }
+    return place;
 }
 
 void addTarget(const Node* node, const ActionManager& actions, Size window, Targets& found) {
@@ -32,7 +38,7 @@ void addTarget(const Node* node, const ActionManager& actions, Size window, Targ
     const auto* item = dynamic_cast<const MenuItemImage*>(node);
     const bool button = node->getTouchTarget() == Node::TouchTarget::Button || (item && item->isEnabled());
     if ((invitation == Invitation::None && !button) || node->getOpacity() == 0) return;
-    const Vec2 at = middleOnWindow(node);
+    const Vec2 at = placeOnWindow(node);
     if (at.x < 0 || at.x > window.width || at.y < 0 || at.y > window.height) return;
     std::vector<Vec2>& group = invitation == Invitation::Touch  ? found.touches
                                : invitation == Invitation::Drop ? found.drops

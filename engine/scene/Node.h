@@ -61,6 +61,10 @@ public:
     enum class TouchTarget { None, Button, Cover };
     void setTouchTarget(TouchTarget target) { touchTarget_ = target; }
     [[nodiscard]] TouchTarget getTouchTarget() const { return touchTarget_; }
+    // Where Tab puts the finger on it: its middle, moved by this (in its
+    // parent's units), for a drop place whose target lies beside it.
+    void setTouchPlaceOffset(Vec2 offset) { touchPlaceOffset_ = offset; }
+    [[nodiscard]] Vec2 getTouchPlaceOffset() const { return touchPlaceOffset_; }
 
     // --- geometry ---
     void setPosition(Vec2 p) { position_ = p; }
@@ -153,6 +157,7 @@ private:
     bool visible_ = true;
     bool ignoreAnchorForPosition_ = false;
     TouchTarget touchTarget_ = TouchTarget::None;
+    Vec2 touchPlaceOffset_;
     unsigned char opacity_ = 255;
     int zOrder_ = 0;
     uint64_t arrival_ = 0;
