@@ -93,6 +93,11 @@ void ExperimentScene::buildHintMarker() {
     hintMarker->runAction(endlessPulse(frame_.hintPulseHalf, zv::Invitation::Drop));
 }
 
+void ExperimentScene::parkHintMarker() {
+    park(hintMarker);
+    hintMarker->setTouchPlaceOffset({});
+}
+
 void ExperimentScene::instructionScreen() {
     const std::string file = detailScreenFile(whichLevel);
     detailItem = zv::MenuItemImage::create(file, file, [this](zv::Ref* sender) { viewStart(sender); });
@@ -248,7 +253,6 @@ void ExperimentScene::pick(zv::Node* item, zv::Vec2 targetDesign) {
     item->setScale(scaleX, scaleY);
     item->setLocalZOrder(frame::kCarriedZ);
     hintMarker->setPosition(design(targetDesign));
-    hintMarker->setTouchPlaceOffset({});
 }
 
 bool ExperimentScene::dragAndTest(zv::Node* item, float leftOffset) {
@@ -266,14 +270,14 @@ void ExperimentScene::success(zv::Node* item, zv::Node* placed, const char* cue)
     if (cue) playCue(cue);
     // The burst is moved before the hint marker leaves.
     burstAtHintMarker();
-    park(hintMarker);
+    parkHintMarker();
     park(item);
     reveal(placed);
 }
 
 void ExperimentScene::wrongDrop(zv::Node* item, zv::Vec2 homeDesign, const char* cue) {
     if (cue) playCue(cue);
-    park(hintMarker);
+    parkHintMarker();
     item->stopAllActions();
     pulse(item);
     item->setPosition(design(homeDesign));

@@ -250,6 +250,9 @@ protected:
 
 private:
     void buildHintMarker();
+    // Off-screen, with Tab's place back on its middle for whatever it marks
+    // next: a carry's drop ends here, right or wrong.
+    void parkHintMarker();
     // A timer key that names a member function: its bytes.
     template <class Member>
     static std::string timerKey(Member member) {
