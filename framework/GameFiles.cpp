@@ -33,6 +33,7 @@ std::string problemWith(const std::string& root, const std::string& name, const 
         case zv::FileRead::Directory:
             return "is a directory";
         case zv::FileRead::Unreadable:
+        case zv::FileRead::TooLarge:
             return "cannot be read (" + why + ")";
     }
     if (endsWith(name, ".png")) {

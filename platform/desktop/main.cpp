@@ -27,12 +27,6 @@
 
 namespace {
 
-bool haveDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
 int logUnwritable(const ProgramOptions& options) {
     std::cerr << "zorvia: cannot write log " << options.log << "\n";
     return kExitLogUnwritable;
@@ -60,10 +54,16 @@ int runWindow(const ProgramOptions& options) {
     registerGameScenes();
     GameFilesCheck filesCheck(sdl.assetRoot);
     if (options.experiment == 0) sdl.imagesAhead = titleImages(sdl.assetRoot);
-    std::unique_ptr<zv::SdlPlatform> platform = zv::SdlPlatform::create(sdl);
-    if (!platform) return kExitCommandFailed;
+    // Logged from before the window opens: what opening it finds (no audio
+    // device, say) belongs in the session's log.
     LiveEventLog liveLog(logFile);
     if (!options.log.empty()) zv::setEventSink(&liveLog);
+    zv::SdlPlatform::StartFailure failure = zv::SdlPlatform::StartFailure::None;
+    std::unique_ptr<zv::SdlPlatform> platform = zv::SdlPlatform::create(sdl, &failure);
+    if (!platform) {
+        zv::setEventSink(nullptr);
+        return failure == zv::SdlPlatform::StartFailure::NoDisplay ? kExitNoDisplay : kExitCommandFailed;
+    }
     // The launch is over for a player once its first frame is on the screen;
     // the bench times it by this line.
     platform->whenFirstFrameShown([] { zv::report(zv::Event{"window", {}}.with("op", std::string("first frame"))); });
@@ -95,6 +95,7 @@ int runWindow(const ProgramOptions& options) {
             for (const zv::InputEvent& e : events) session.deliver(e);
             const bool behind = clock::now() > next + step && skipped < kMostSkippedDrawings;
             session.frame(behind ? zv::Director::FrameDrawing::Skip : zv::Director::FrameDrawing::Draw);
+            if (!options.log.empty()) liveLog.frameDone();
             skipped = behind ? skipped + 1 : 0;
             next += step;
             const auto now = clock::now();
@@ -112,7 +113,7 @@ int runWindow(const ProgramOptions& options) {
 
 int runHeadless(const ProgramOptions& options) {
     ReplayOptions replay;
-    replay.scriptPath = options.script;
+    replay.scriptPath = *options.script;
     replay.logPath = options.log;
     replay.window = {static_cast<float>(options.width), static_cast<float>(options.height)};
     replay.seed = options.seed;
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     if (options.verbose) zv::setDebugLinesToStderr(true);
     if (options.seed) seedRandomSource(*options.seed);
     if (options.headless) return runHeadless(options);
-    if (!haveDisplay()) {
+    if (!zv::SdlPlatform::displayNamed()) {
         std::cerr << "zorvia: no display found (DISPLAY and WAYLAND_DISPLAY are unset), so no window can open.\n"
                      "        Replay a script without a window instead:\n"
                      "        zorvia --headless --script tests/replay/launch.replay --log launch.jsonl\n";

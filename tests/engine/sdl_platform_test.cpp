@@ -79,6 +79,32 @@ TEST_F(SdlPlatformTest, OpensOffscreenWithTheAskedSize) {
     EXPECT_TRUE(platform->renderer().active());
 }
 
+// A window asked for on a display that does not answer is refused as no
+// display, rather than drawn by SDL's offscreen driver where no one sees it.
+TEST_F(SdlPlatformTest, AWindowIsNeverDrawnUnseen) {
+    // A display number no X server here listens on.
+    int unused = 90;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
+    const char* saved = std::getenv("DISPLAY");
+    const std::string display = saved ? saved : "";
+    setenv("DISPLAY", (":" + std::to_string(unused)).c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    zv::SdlOptions options;
+    options.audio = false;
+    auto failure = zv::SdlPlatform::StartFailure::None;
+    EXPECT_FALSE(zv::SdlPlatform::create(options, &failure));
+    EXPECT_EQ(failure, zv::SdlPlatform::StartFailure::NoDisplay);
+    if (saved)
+        setenv("DISPLAY", display.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    // Offscreen still draws without any display.
+    auto platform = zv::SdlPlatform::create(offscreen(), &failure);
+    ASSERT_TRUE(platform);
+    EXPECT_EQ(failure, zv::SdlPlatform::StartFailure::None);
+}
+
 TEST_F(SdlPlatformTest, OnlyOneAtATime) {
     auto first = zv::SdlPlatform::create(offscreen());
     ASSERT_TRUE(first);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/scene/Layer.h"
 #include "tools/replay/EventLog.h"
@@ -28,6 +29,10 @@ TEST(ReplayScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(script.commands[13].file, "out/tree.json");
     EXPECT_EQ(script.commands[14].file, "my shot.png");
     EXPECT_TRUE(script.needsRendering());
+    // Tabs between words and Windows line ends are no control characters.
+    const ParsedScript windows = parseReplayScript("tap\t512 230\r\nwait 1\r\n");
+    ASSERT_TRUE(windows.ok()) << windows.error;
+    EXPECT_EQ(windows.commands[0].numbers, (std::vector<double>{512, 230}));
 }
 
 TEST(ReplayScript, AMalformedLineIsNamedByItsNumber) {
@@ -67,10 +72,14 @@ TEST(ReplayScript, ABadLineIsQuotedShortWithItsControlCharactersEscaped) {
         {longLine,
          "line 1: 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is not a number: "
          "\"tap 1 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
-        {std::string("wa\x01it 1\n"), "line 1: unknown command 'wa\\x01it': \"wa\\x01it 1\""},
-        {std::string("key \x1b[A\ttab\n"),
-         "line 1: key takes one key name and at most a number of seconds: \"key \\x1b[A\\ttab\""},
-        {std::string("tap 1 2\nwait \x7f\n"), "line 2: '\\x7f' is not a number: \"wait \\x7f\""},
+        // A control character makes the line malformed wherever it stands:
+        // a NUL would otherwise end the number it is in.
+        {std::string("wa\x01it 1\n"), "line 1: a control character in the line: \"wa\\x01it 1\""},
+        {std::string("key \x1b[A\ttab\n"), "line 1: a control character in the line: \"key \\x1b[A\\ttab\""},
+        {std::string("tap 1 2\nwait \x7f\n"), "line 2: a control character in the line: \"wait \\x7f\""},
+        {std::string("tap 512\0zzz 230\n", 17), "line 1: a control character in the line: \"tap 512\\x00zzz 230\""},
+        {std::string("wait 1 # a \r comment\n"),
+         "line 1: a control character in the line: \"wait 1 # a \\x0d comment\""},
         // Bytes that only continue a character, as many as there are: cut.
         {"tap 1 " + std::string(100000, '\x9b') + "\n",
          "line 1: '" + std::string(63, '\x9b') + "...' is not a number: \"tap 1 " + std::string(57, '\x9b') + "...\""},
@@ -255,6 +264,8 @@ TEST(ReplayRunner, AScriptOrLogThatCannotBeUsedHasItsOwnExitStatus) {
     std::filesystem::create_directories(folder);
     const std::string good = (folder / "good.replay").string();
     std::ofstream(good) << "frames 1\n";
+    const std::string dumpToFull = (folder / "dump.replay").string();
+    std::ofstream(dumpToFull) << "dump /dev/full\n";
     struct Case {
         std::string script;
         std::string log;
@@ -266,8 +277,13 @@ TEST(ReplayRunner, AScriptOrLogThatCannotBeUsedHasItsOwnExitStatus) {
         {folder.string(), "", kExitScriptIsDirectory},
         // Opens, even for root, but cannot be read from its start.
         {"/proc/self/mem", "", kExitScriptUnreadable},
+        // An empty name names no file; an endless stream is refused once it
+        // is past the largest script, not read until memory runs out.
+        {"", "", kExitScriptUnreadable},
+        {"/dev/zero", "", kExitMalformed},
         {good, "/dev/full", kExitLogUnwritable},
         {good, (folder / "no" / "log.jsonl").string(), kExitLogUnwritable},
+        {dumpToFull, "", kExitCommandFailed},
     };
     for (const Case& c : cases) {
         ReplayOptions options;
@@ -276,6 +292,13 @@ TEST(ReplayRunner, AScriptOrLogThatCannotBeUsedHasItsOwnExitStatus) {
         EXPECT_EQ(runReplay(options), c.status) << c.script << " " << c.log;
     }
     std::filesystem::remove_all(folder);
+    // The command line passes an empty script name on as given, to be found
+    // missing, rather than taking it for no script.
+    const char* argv[] = {"zorvia", "--headless", "--script", ""};
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(parseProgramOptions(4, argv, options, error)) << error;
+    EXPECT_EQ(options.script, std::optional<std::string>(""));
 }
 
 TEST(NodeDump, DescribesTheTreeInDrawingOrderWithWorldBoxes) {

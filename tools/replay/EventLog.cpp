@@ -28,3 +28,8 @@ void LiveEventLog::onEvent(const zv::Event& event) {
     const unsigned long long frame = director.getTotalFrames();
     file_.write({static_cast<double>(frame) * director.getAnimationInterval(), frame, event});
 }
+
+void LiveEventLog::frameDone() {
+    constexpr unsigned long long kFramesBetweenClockLines = 6;
+    if (zv::Director::getInstance().getTotalFrames() % kFramesBetweenClockLines == 0) onEvent(zv::Event{"clock", {}});
+}

@@ -28,6 +28,10 @@ class LiveEventLog : public zv::EventSink {
 public:
     explicit LiveEventLog(EventLogFile& file) : file_(file) {}
     void onEvent(const zv::Event& event) override;
+    // After each frame: every tenth of a second of game time a "clock" line,
+    // so that a tool following the log knows how far the game has got while
+    // nothing else happens, however fast or slow the machine runs it.
+    void frameDone();
 
 private:
     EventLogFile& file_;

@@ -72,7 +72,8 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
                 return false;
             }
         } else if (arg == "--script") {
-            if (!value(out.script)) return false;
+            if (!value(v)) return false;
+            out.script = v;
         } else if (arg == "--log") {
             if (!value(out.log)) return false;
         } else if (arg == "--seed") {
@@ -96,7 +97,7 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
             return false;
         }
     }
-    if (out.headless && out.script.empty()) {
+    if (out.headless && !out.script) {
         error = "--headless needs --script FILE";
         return false;
     }
@@ -104,7 +105,7 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
         error = "--stats and --frames go with the window, not --headless";
         return false;
     }
-    if (!out.headless && !out.script.empty()) {
+    if (!out.headless && out.script) {
         error = "--script goes with --headless";
         return false;
     }

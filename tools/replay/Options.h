@@ -32,7 +32,8 @@ struct ProgramOptions {
     bool help = false;
     int width = 1024;
     int height = 768;
-    std::string script;
+    // As given, which may be empty (a script that cannot be read).
+    std::optional<std::string> script;
     std::string log;
     std::optional<uint64_t> seed;
     // Experiment to open straight after the launch, 0 for none.

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 #include "engine/scene/Layer.h"
 #include "tools/replay/EventLog.h"
 #include "tools/replay/Json.h"
@@ -29,12 +29,6 @@ private:
     EventLogFile file_;
     size_t written_ = 0;
 };
-
-bool writeFile(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    return static_cast<bool>(out);
-}
 
 zv::Vec2 point(const ReplayCommand& c, size_t first) {
     return {static_cast<float>(c.numbers[first]), static_cast<float>(c.numbers[first + 1])};
@@ -88,7 +82,8 @@ std::string runReplayCommand(Simulator& sim, const ReplayCommand& c) {
             sim.foreground();
             break;
         case K::Dump:
-            if (!writeFile(c.file, dumpNodeTree(sim.runningScene()))) return "cannot write " + c.file;
+            if (std::string why; !zv::writeWholeFile(c.file, dumpNodeTree(sim.runningScene()), why))
+                return "cannot write " + c.file + ": " + why;
             break;
         case K::Shot:
             if (!sim.shot(c.file)) return "cannot write a screenshot to " + c.file;
@@ -114,7 +109,7 @@ int logUnwritable(const ReplayOptions& options) {
 int runReplay(const ReplayOptions& options) {
     std::string text;
     std::string why;
-    switch (zv::readWholeFile(options.scriptPath, text, why)) {
+    switch (zv::readWholeFile(options.scriptPath, text, why, kLargestScript)) {
         case zv::FileRead::Read:
             break;
         case zv::FileRead::Missing:
@@ -124,6 +119,9 @@ int runReplay(const ReplayOptions& options) {
         case zv::FileRead::Directory:
             std::cerr << "zorvia: script " << options.scriptPath << " is a directory\n";
             return kExitScriptIsDirectory;
+        case zv::FileRead::TooLarge:
+            std::cerr << "zorvia: script " << options.scriptPath << " is " << why << ", too large to be a script\n";
+            return kExitMalformed;
     }
     const ParsedScript script = parseReplayScript(text);
     if (!script.ok()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,11 @@ struct ReplayOptions {
 
 class Simulator;
 struct ReplayCommand;
+
+// A script larger than this is refused before it is read whole: the longest
+// play-through is a few kilobytes, and an endless stream would otherwise be
+// read until memory runs out.
+constexpr size_t kLargestScript = 16 * 1024 * 1024;
 
 // Runs a replay script headless and returns the program's exit status
 // (ExitStatus in tools/replay/Options.h; a stop signal gives 128 + its

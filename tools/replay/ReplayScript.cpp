@@ -54,6 +54,18 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// Where the line holds a control byte, or npos. A NUL would end a number
+// early where it is read; tabs between words and the CR of a Windows line
+// end are the only ones a script may hold.
+size_t controlByteIn(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c == '\t' || (c == '\r' && i + 1 == line.size())) continue;
+        if (c < 0x20 || c == 0x7F) return i;
+    }
+    return std::string::npos;
+}
+
 // Coordinates far beyond any window are surely a mistake (and would not fit
 // the engine's floats).
 constexpr double kFarthestCoordinate = 1e6;
@@ -98,6 +110,7 @@ ParsedScript parseReplayScript(const std::string& text) {
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) in.seekg(3);
     while (std::getline(in, raw)) {
         ++lineNumber;
+        if (controlByteIn(raw) != std::string::npos) return fail("a control character in the line");
         std::string line = raw.substr(0, raw.find('#'));
         std::istringstream words(line);
         std::string verb;

@@ -20,14 +20,34 @@ namespace {
 
 bool gAlive = false;
 
-bool hasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+std::unique_ptr<SdlPlatform> failed(const char* what, SdlPlatform::StartFailure why, SdlPlatform::StartFailure* out) {
+    std::fprintf(stderr, "zorvia: cannot start the SDL window: %s (%s)\n", what, SDL_GetError());
+    if (out) *out = why;
+    return nullptr;
 }
 
-std::unique_ptr<SdlPlatform> failed(const char* what) {
-    std::fprintf(stderr, "zorvia: cannot start the SDL window: %s (%s)\n", what, SDL_GetError());
+std::string envOr(const char* name, const char* otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : otherwise;
+}
+
+// The video drivers of the displays named, in SDL's own order. SDL's list
+// goes on to offscreen and dummy, which show nothing; Wayland's library
+// complains on stderr when tried with no display of its own named.
+std::string windowDrivers() {
+    const bool wayland = envOr("WAYLAND_DISPLAY", "") != "";
+    if (!wayland) return "x11";
+    return envOr("DISPLAY", "") != "" ? "x11,wayland" : "wayland";
+}
+
+// A window was asked for and SDL found no display to show it on.
+std::unique_ptr<SdlPlatform> noDisplay(SdlPlatform::StartFailure* out) {
+    std::fprintf(stderr,
+                 "zorvia: no display can be reached (DISPLAY=%s, WAYLAND_DISPLAY=%s, SDL_VIDEODRIVER=%s), "
+                 "so no window can open\n",
+                 envOr("DISPLAY", "unset").c_str(), envOr("WAYLAND_DISPLAY", "unset").c_str(),
+                 envOr("SDL_VIDEODRIVER", "unset").c_str());
+    if (out) *out = SdlPlatform::StartFailure::NoDisplay;
     return nullptr;
 }
 
@@ -104,21 +124,25 @@ InputEvent& add(std::vector<InputEvent>& out, InputEvent::Type type) {
 
 SdlPlatform::SdlPlatform(std::string assetRoot) : root_(std::move(assetRoot)) { gAlive = true; }
 
-std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
+bool SdlPlatform::displayNamed() { return envOr("DISPLAY", "") != "" || envOr("WAYLAND_DISPLAY", "") != ""; }
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, StartFailure* failure) {
+    if (failure) *failure = StartFailure::None;
     if (gAlive) {
         std::fprintf(stderr, "zorvia: cannot start the SDL window: one is already open\n");
+        if (failure) *failure = StartFailure::NoWindow;
         return nullptr;
     }
     giveLargeBlocksBackWhenFreed();
-    // The offscreen driver draws through EGL with no display at all. Asked
-    // for, it wins over SDL_VIDEODRIVER; with no display it is only the
-    // default.
+    // The offscreen driver draws through EGL with no display at all; asked
+    // for, it wins over SDL_VIDEODRIVER. A window is only ever tried on a
+    // display: SDL would otherwise fall back to offscreen when the display
+    // named does not answer, and the game would run unseen. A driver named
+    // in SDL_VIDEODRIVER still wins, as its user asked for it.
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    else if (!hasDisplay())
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     else
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, windowDrivers().c_str());
     // What SIGINT and SIGTERM do is the program's business: SDL would turn
     // them into quit events, which a headless replay never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -147,7 +171,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failed("SDL_Init");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!options.offscreen) return noDisplay(failure);
+        return failed("SDL_Init", StartFailure::NoWindow, failure);
+    }
     platform->sdlStarted_ = true;
     // The audio device opens while the window does: reaching a sound server,
     // or finding there is none, takes tens of ms.
@@ -167,13 +194,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options) {
     // a frame.
     if (!software) platform->window_ = openWindow(SDL_WINDOW_OPENGL);
     if (!platform->window_) platform->window_ = openWindow(0);
-    if (!platform->window_) return failed("SDL_CreateWindow");
+    if (!platform->window_) return failed("SDL_CreateWindow", StartFailure::NoWindow, failure);
 
     platform->renderer_ = SdlRenderer::create(platform->window_);
-    if (!platform->renderer_) return failed("no render driver starts");
+    if (!platform->renderer_) return failed("no render driver starts", StartFailure::NoWindow, failure);
     platform->renderer_->useDecoder(std::move(decoder));
 
-    if (TTF_Init() != 0) return failed("TTF_Init");
+    if (TTF_Init() != 0) return failed("TTF_Init", StartFailure::NoWindow, failure);
     platform->ttfStarted_ = true;
 
     platform->text_ = std::make_unique<SdlText>(*platform->renderer_);

@@ -20,8 +20,8 @@ struct SdlOptions {
     bool fullscreen = false;
     // Plays nothing, while still checking every sound file.
     bool mute = false;
-    // Renders without a display, as when neither DISPLAY nor WAYLAND_DISPLAY
-    // is set.
+    // Renders without a display (shots, tests). Otherwise a window on the
+    // display named, or none: never one that falls back to drawing unseen.
     bool offscreen = false;
     // False leaves the audio device closed altogether (also silent).
     bool audio = true;
@@ -42,9 +42,15 @@ class AudioDeviceOpening;
 // Director) before destroying the platform.
 class SdlPlatform : public Platform, Window {
 public:
-    // Null, after one line on stderr saying why, when SDL cannot start a
-    // window and a renderer. A missing audio device only makes the game quiet.
-    static std::unique_ptr<SdlPlatform> create(const SdlOptions& options);
+    // Why there is no platform: no display answers, or the window, its
+    // renderer or its text cannot start.
+    enum class StartFailure { None, NoDisplay, NoWindow };
+    // Null, after one line on stderr saying why (and `failure` set, if
+    // given), when SDL cannot start a window and a renderer. A missing audio
+    // device only makes the game quiet.
+    static std::unique_ptr<SdlPlatform> create(const SdlOptions& options, StartFailure* failure = nullptr);
+    // DISPLAY or WAYLAND_DISPLAY names a display (that may still not answer).
+    [[nodiscard]] static bool displayNamed();
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;

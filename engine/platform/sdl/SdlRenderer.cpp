@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
+#include "engine/core/FileWrite.h"
 #include "engine/platform/ImageCoverage.h"
 #include "engine/platform/Sampling.h"
 
@@ -135,16 +137,49 @@ void SdlRenderer::endFrame() {
     if (firstShown_) std::exchange(firstShown_, nullptr)();
 }
 
+namespace {
+
+// An SDL stream that only grows a string: SDL_image's PNG writer goes
+// through it, so that the file is written whole, or its failure seen, by
+// one call of our own rather than by stdio behind SDL's back.
+SDL_RWops* appendingTo(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<std::string*>(rw->hidden.unknown.data1)->size(); };
+    stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+        // Only asking where the end is: what is written is never rewritten.
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? size : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
 bool SdlRenderer::saveScreenshot(const std::string& path) {
     if (!drawing_) return false;
     const int w = static_cast<int>(output_.width), h = static_cast<int>(output_.height);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) return false;
-    const bool saved =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string png;
+    SDL_RWops* stream = appendingTo(png);
+    const bool encoded =
+        stream && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG_RW(shot, stream, 0) == 0;
+    if (stream) SDL_RWclose(stream);
     SDL_FreeSurface(shot);
-    return saved;
+    std::string why;
+    return encoded && writeWholeFile(path, png, why);
 }
 
 std::optional<ImageData> SdlRenderer::textureFrom(SDL_Surface* surface) {

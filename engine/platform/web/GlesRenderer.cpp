@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 #include "engine/platform/ImageCoverage.h"
 #include "engine/platform/Sampling.h"
 
@@ -280,7 +281,12 @@ bool GlesRenderer::saveScreenshot(const std::string& path) {
         for (int x = 0; x < w; ++x)
             std::memcpy(&rgb[(static_cast<size_t>(y) * w + x) * 3], &rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4],
                         3);
-    return stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3) != 0;
+    std::string png;
+    const auto append = [](void* into, void* data, int size) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    std::string why;
+    return stbi_write_png_to_func(append, &png, w, h, 3, rgb.data(), w * 3) != 0 && writeWholeFile(path, png, why);
 }
 
 std::optional<ImageData> GlesRenderer::textureFrom(const unsigned char* rgba, int width, int height, size_t pitch) {
