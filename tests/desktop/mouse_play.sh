@@ -11,31 +11,11 @@ zorvia=$1
 out=$2
 mkdir -p "$out"
 log="$out/session.jsonl"
-rm -f "$log"
 
-. "$(dirname "$0")/virtual_display.sh"
+. "$(dirname "$0")/session.sh"
 start_display 1280x1024 "$out"
+start_game "$log" --window 1024x768
 
-"$zorvia" --window 1024x768 --log "$log" 2>"$out/game.log" &
-game=$!
-window=$(find_window $game)
-[ -n "$window" ] || { echo "mouse_play: the window did not open" >&2; cat "$out/game.log" >&2; exit 1; }
-
-# Waits until the session's log holds COUNT lines (default 1) matching the
-# extended regular expression PATTERN: the game has got that far, however
-# fast or slow it runs. The sleeps that remain are the game's own durations
-# (a fade, a slide-in, a pause after a drop), counted from such an event.
-wait_for() {
-  local pattern=$1 count=${2:-1} seen
-  for _ in $(seq 300); do
-    seen=$(grep -cE -- "$pattern" "$log" 2>/dev/null || true)
-    [ "${seen:-0}" -ge "$count" ] && return 0
-    sleep 0.1
-  done
-  echo "mouse_play: no $count log lines matching $pattern after 30 s; the log:" >&2
-  cat "$log" >&2
-  exit 1
-}
 scene() { echo "\"type\":\"scene\",\"class\":\"$1\""; }
 paused='"type":"director","op":"pause"'
 resumed='"type":"director","op":"resume"'
@@ -43,63 +23,71 @@ correct='"file":"Correct_tap.wav"'
 tap='"file":"Button Tap.wav"'
 
 # Window pixels, origin top-left: x as in the design space, y = 768 - y.
+# A press and its release are a few of the game's frames apart, so that
+# they never land in one frame however busy the machine is.
 at() { xdotool mousemove --window "$window" "$1" "$2"; }
-click() { at "$1" "$2"; sleep 0.05; xdotool mousedown 1; sleep 0.05; xdotool mouseup 1; }
+click() { at "$1" "$2"; wait_game 0.05; xdotool mousedown 1; wait_game 0.05; xdotool mouseup 1; }
+# A drag held still at its end for HOLD seconds (default 0.1) before it lets
+# go. Where it ends does not hang on how fast its moves come; held longer
+# than the tenth of a second over which level select's row measures a
+# finger's speed, it lets go at rest, and the row springs to the thumbnail
+# nearest where the finger left it rather than as far as a flick flings it.
 drag() {
-  at "$1" "$2"; sleep 0.05; xdotool mousedown 1
+  local moves=()
   for i in $(seq 1 20); do
-    at $(( $1 + ($3 - $1) * i / 20 )) $(( $2 + ($4 - $2) * i / 20 )); sleep 0.03
+    moves+=(mousemove --window "$window" $(( $1 + ($3 - $1) * i / 20 )) $(( $2 + ($4 - $2) * i / 20 )) sleep 0.016)
   done
-  sleep 0.05; xdotool mouseup 1
+  at "$1" "$2"; wait_game 0.05; xdotool mousedown 1 "${moves[@]}"
+  wait_game "${5:-0.1}"; xdotool mouseup 1
 }
 
 wait_for "$(scene MainScreen)"
-sleep 0.5              # the window shown and taking input
 click 512 538          # play: the safety notice, then level select
 wait_for "$(scene LevelScene)"
-sleep 1.3              # the fade (1 s)
-for _ in 1 2 3 4 5; do drag 990 384 90 384; sleep 0.2; done
-drag 700 384 107 384   # the row scrolled to the tornado
-sleep 0.5
+wait_game 1.3          # the fade (1 s)
+# Seven slow drags, each let come to rest, bring the tornado's thumbnail to
+# the middle: the row springs on to the thumbnail nearest where each leaves
+# it, two on from the row's start and then one a drag.
+for _ in 1 2 3 4 5 6 7; do drag 990 384 90 384 0.3; wait_game 1.5; done
 click 512 384          # pick it: it opens a second later
 wait_for "$(scene Level4)"
-sleep 0.3
+wait_game 0.3
 click 300 468          # the detail screen starts play and opens the intro popup
 wait_for "$paused" 2
 click 512 384          # the intro popup closes
 wait_for "$resumed" 2
-sleep 3.5              # the items slide onto the shelf (3 s)
+wait_game 3.5          # the items slide onto the shelf (3 s)
 drag 702 528 512 408   # the full bottle onto the table
 wait_for "$correct" 1
-sleep 1.3              # the pause after a drop (1 s)
+wait_game 1.3          # the pause after a drop (1 s)
 drag 512 588 512 294   # the nozzle onto its neck
 wait_for "$correct" 2
-sleep 1.3
+wait_game 1.3
 drag 302 528 512 180   # the empty bottle on top
 wait_for "$correct" 3
-sleep 5.5              # the pause (5 s)
+wait_game 5.5          # the pause (5 s)
 click 512 290          # the arrow turns the bottles
 wait_for "$tap" 9      # its tap, after those of play, the thumbnail, the detail screen (2), the intro and three picks
-sleep 12.6             # the turn (12.1 s)
+wait_game 12.6         # the turn (12.1 s)
 click 512 294          # the neck: the tornado, and the finale
 wait_for "$paused" 3   # the explanation popup opens
 click 512 384          # the explanation closes
 wait_for "$resumed" 3
-sleep 0.7              # the settings panel folds out
+wait_game 0.7          # the settings panel folds out
 click 978 158          # its level-select button
 wait_for "$(scene LevelScene)" 2
-sleep 1.3              # the fade (1 s)
+wait_game 1.3          # the fade (1 s)
 click 46 58            # level select's home button
 wait_for "$(scene MainScreen)" 2
-sleep 1.3
+wait_game 1.3
 xdotool key --window "$window" Escape   # the exit dialog
-sleep 0.8              # its slide-in (0.3 s)
+wait_game 0.8          # its slide-in (0.3 s)
 click 748 508          # yes: the program ends 2 s later
-for _ in $(seq 60); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-if kill -0 $game 2>/dev/null; then
-  kill $game; echo "mouse_play: the exit dialog's yes did not end the program" >&2; exit 1
-fi
-wait $game
+# The game's own end: the log stops there, so the wait is for the process.
+for _ in $(seq "$patience"); do kill -0 "$game" 2>/dev/null || break; sleep 1; done
+kill -0 "$game" 2>/dev/null && fail "the exit dialog's yes did not end the program"
+wait "$game"
+game=
 
 python3 - "$log" <<'PY'
 import json, sys

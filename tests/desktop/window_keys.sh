@@ -11,62 +11,63 @@ zorvia=$1
 out=$2
 mkdir -p "$out"
 
-. "$(dirname "$0")/virtual_display.sh"
+. "$(dirname "$0")/session.sh"
 start_display 1280x800 "$out"
+log="$out/session.jsonl"
 
-fail() { echo "window_keys: $*" >&2; exit 1; }
+# A display named that does not answer: no window is status 3, never a game
+# drawn where no one sees it (bounded by --frames, in case it runs anyway).
+unused=90
+while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+status=0
+DISPLAY=":$unused" "$zorvia" --mute --frames 300 </dev/null >/dev/null 2>"$out/no_display.log" || status=$?
+[ "$status" = 3 ] || fail "with DISPLAY=:$unused the game exited with $status, not 3 (no display)"
+grep -q "no display can be reached" "$out/no_display.log" || fail "no line says the display cannot be reached"
 
-# Starts the game with ARGS and waits for its window; sets $game and $window.
-open_window() {
-  "$zorvia" "$@" 2>"$out/game.log" &
-  game=$!
-  window=$(find_window $game)
-  [ -n "$window" ] || { cat "$out/game.log" >&2; fail "the window did not open for $*"; }
-}
-close_window() {
-  kill $game 2>/dev/null || true
-  wait $game 2>/dev/null || true
-}
-# The window's size, as WIDTHxHEIGHT, once it has settled.
+# The window's size, as WIDTHxHEIGHT, once it is EXPECTED or, failing that,
+# as it stands a second of the game's after its first frame.
 window_size() {
-  sleep 0.5
-  xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'
+  local size until
+  until=$(awk -v t="$(game_time)" 'BEGIN { printf "%.3f", t + 1 }')
+  while :; do
+    size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    [ "$size" = "$1" ] && break
+    awk -v t="$(game_time)" -v u="$until" 'BEGIN { exit !(t >= u) }' && break
+    game_alive "the window's size"
+    sleep 0.05
+  done
+  echo "$size"
 }
 
 for case in "--fullscreen:1280x800" "--window 3000x2000:1200x800" "--window 2000x700:1280x448" \
             "--window 800x600:800x600"; do
   args=${case%%:*} expected=${case##*:}
   # shellcheck disable=SC2086
-  open_window $args
-  size=$(window_size)
-  close_window
+  start_game "$log" $args
+  size=$(window_size "$expected")
+  stop_game
   [ "$size" = "$expected" ] || fail "$args opened at $size, not $expected"
 done
 
-log="$out/session.jsonl"
-rm -f "$log"
-open_window --window 1024x768 --mute --log "$log"
-wait_for() {
-  for _ in $(seq 300); do
-    grep -qE -- "$1" "$log" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  cat "$log" >&2
-  fail "no log line matching $1 after 30 s"
-}
+# No audio device: the game plays silently, and its log says so.
+SDL_AUDIODRIVER=none start_game "$log" --window 640x480
+stop_game
+grep -E '"level":"warning"' "$log" | grep -q 'no audio device' || fail "no warning in the log of the missing audio device"
+
+start_game "$log" --window 1024x768 --mute
 wait_for '"type":"scene","class":"MainScreen"'
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.5
+wait_game 0.5
 xdotool key --window "$window" Tab
-sleep 0.2
+wait_game 0.2
 xdotool key --window "$window" space
 wait_for '"type":"scene","class":"LevelScene"'
-sleep 2
+wait_game 2
 xdotool key --window "$window" Tab
-sleep 0.2
+wait_game 0.2
 xdotool key --window "$window" Return
 wait_for '"type":"scene","class":"Level10"'
-close_window
+stop_game
 python3 - "$log" <<'EOF'
 import json, sys
 events = [json.loads(line) for line in open(sys.argv[1])]
