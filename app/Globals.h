@@ -4,7 +4,7 @@
 
 // Process-wide state shared by every screen; main thread only.
 
-// Current experiment number, 1..12.
+// Current experiment number, from 1 (a row of the catalogue).
 extern int32_t whichLevel;
 // The player's sound switch: music and effects audible.
 extern bool isMusicRunning;

@@ -4,8 +4,9 @@ namespace zv {
 class Scene;
 }
 
-// Where a screen finds the screens it leads to: the title screen, level
-// select and each experiment by number. Each program entry fills it once,
+// Where a screen finds the menus it leads to: the title screen and level
+// select (experiments are found by number in the catalogue). Each program
+// entry fills it once,
 // before the launch, with one explicit call; nothing registers itself, since
 // a static library drops objects nothing refers to.
 namespace scenes {
@@ -15,12 +16,9 @@ using Factory = zv::Scene* (*)();
 
 void setTitleScreen(Factory factory);
 void setLevelSelect(Factory factory);
-void setExperiment(int number, Factory factory);
 
 // A new scene of that screen, or null while none is registered.
 [[nodiscard]] zv::Scene* titleScreen();
 [[nodiscard]] zv::Scene* levelSelect();
-[[nodiscard]] zv::Scene* experiment(int number);
-[[nodiscard]] bool hasExperiment(int number);
 
 }  // namespace scenes

@@ -22,11 +22,11 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
 #include "engine/time/FrameStats.h"
+#include "framework/Catalogue.h"
 #include "framework/ExperimentScene.h"
 #include "menus/LevelScene.h"
 #include "menus/MainScreen.h"
 #include "tools/allocations/AllocationCount.h"
-#include "tools/replay/ExperimentScripts.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
@@ -100,8 +100,8 @@ public:
         sim_->frames(300);
         zv::Director::getInstance().replaceScene(zv::TransitionFade::create(1.0f, scenes::levelSelect()));
         sim_->frames(300);
-        for (const ExperimentScript& experiment : kExperimentScripts) {
-            if (!scenes::hasExperiment(experiment.number)) continue;
+        for (const ExperimentEntry& experiment : experiments()) {
+            if (!experiment.createScene) continue;
             play(experiment);
         }
     }
@@ -126,7 +126,7 @@ private:
 
     // From level select, as a player picks it: the row scrolled to its
     // thumbnail, a tap, and the second the game waits before it starts.
-    void play(const ExperimentScript& experiment) {
+    void play(const ExperimentEntry& experiment) {
         labels_.setExperiment(experiment.number);
         if (!sim_->layerAs<LevelScene>()) {
             zv::Director::getInstance().replaceScene(scenes::levelSelect());
@@ -208,7 +208,7 @@ void printScreens(const SessionFigures& figures) {
     for (const char* screen : {"first frame of the launch", "title", "level select"})
         if (const auto* s = find(screen)) row(screen, *s);
     std::vector<std::string> dearer;
-    for (const ExperimentScript& experiment : kExperimentScripts) {
+    for (const ExperimentEntry& experiment : experiments()) {
         const std::string prefix = "experiment " + std::to_string(experiment.number);
         if (const auto* detail = find(prefix + ": detail screen")) row(prefix + ": detail screen", *detail);
         const zv::FrameStats::Summary* busiest = nullptr;

@@ -1,18 +1,37 @@
 #pragma once
 
+#include <span>
 #include <string>
 
-// One row per experiment number: the class of the scene that plays it and
-// the texts of its popups. Every lookup by experiment number reads this
-// table; the scenes themselves are found in the scene registry.
+namespace zv {
+class Scene;
+}
+
+// One row per experiment, numbered from 1 in order: everything the game and
+// its tools know of an experiment outside its own folder. Every lookup by
+// experiment number reads this table; the program entry hands it over once,
+// before the launch (registerExperiments in experiments/Experiments.h).
 struct ExperimentEntry {
-    int number;
-    const char* sceneClass;
-    const char* introText;
-    const char* explanationText;
+    int number = 0;
+    // Its folder (experiments/NN_name/), its replay script (NAME.replay)
+    // and its art are named for what it shows.
+    const char* name = "";
+    // The class of the scene that plays it, as the game's descriptions name it.
+    const char* sceneClass = "";
+    // A new scene of it; null where none can be built (then it cannot start).
+    zv::Scene* (*createScene)() = nullptr;
+    const char* introText = "";
+    const char* explanationText = "";
+    // The step index's value once its last step is done.
+    int lastStep = 0;
 };
 
-// The row of an experiment number, or null outside 1..12.
+// The experiments the game offers, in number order (rows numbered 1, 2, ...).
+void setExperiments(std::span<const ExperimentEntry> rows);
+std::span<const ExperimentEntry> experiments();
+[[nodiscard]] int experimentCount();
+
+// The row of an experiment number, or null outside 1..experimentCount().
 const ExperimentEntry* experimentEntry(int number);
 
 // "level_%d.png", "detail_screen_%d.png".
@@ -20,9 +39,8 @@ std::string thumbnailFile(int number);
 std::string detailScreenFile(int number);
 
 // Replaces the running scene at once, without a transition, with a new scene
-// of the experiment from the scene registry. Outside 1..12 the running scene
-// stays; a row whose scene is not registered warns once and also leaves
-// it.
+// of the experiment. Outside the table the running scene stays; a row whose
+// scene cannot be built warns once and also leaves it.
 void startExperiment(int number);
 
 // Has the images of an experiment decoded in the frames before it starts,

@@ -3,7 +3,6 @@
 #include <set>
 #include <span>
 
-#include "app/SceneRegistry.h"
 #include "engine/core/AssetManifest.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/FileRead.h"
@@ -54,12 +53,12 @@ std::string problemWith(const std::string& root, const std::string& name, const 
 }
 
 // Each file the check reads: the manifest's, then the catalogue's for the
-// experiments the registry can start, each once.
+// experiments that can start, each once.
 std::vector<std::string> filesToCheck(const zv::AssetManifest& manifest) {
     std::vector<std::string> names = manifest.files();
-    for (int number = 1; number <= 12; ++number) {
-        names.push_back(thumbnailFile(number));
-        if (scenes::hasExperiment(number)) names.push_back(detailScreenFile(number));
+    for (const ExperimentEntry& entry : experiments()) {
+        names.push_back(thumbnailFile(entry.number));
+        if (entry.createScene) names.push_back(detailScreenFile(entry.number));
     }
     std::set<std::string> seen;
     std::erase_if(names, [&](const std::string& name) { return !seen.insert(name).second; });

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/Catalogue.h"
+#include "platform/GameScenes.h"
 #include "tools/replay/Options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    registerGameScenes();
     std::vector<std::string> words = {"zorvia"};
     std::string word;
     for (size_t i = 0; i < size; ++i) {
@@ -27,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Accepted options are within their documented ranges; a refusal says
     // why in a short line.
     if (ok && (options.width < 1 || options.width > 16384 || options.height < 1 || options.height > 16384 ||
-               options.experiment < 0 || options.experiment > 12))
+               options.experiment < 0 || options.experiment > experimentCount()))
         __builtin_trap();
     if (!ok && (error.empty() || error.size() > 400)) __builtin_trap();
     return 0;

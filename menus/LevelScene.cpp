@@ -58,7 +58,7 @@ bool LevelScene::init() {
     // window and half its own width.
     thumbnailLayer = zv::Layer::create();
     thumbnailLayer->setName("thumbnailLayer");
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= experimentCount(); ++k) {
         zv::Sprite* thumbnail = zv::Sprite::create(thumbnailFile(k));
         thumbnail->setName("thumbnail" + std::to_string(k));
         thumbnail->setScale(0.8f * scaleX, 0.8f * scaleY);
@@ -66,16 +66,16 @@ bool LevelScene::init() {
         thumbnailLayer->addChild(thumbnail, 0);
         thumbnail->setPosition(win.width / 2, win.height / 2);
         if (k >= 2)
-            thumbnail->setPositionX(thumbnails[k - 2]->getPositionX() + win.width / 2 +
+            thumbnail->setPositionX(thumbnails.back()->getPositionX() + win.width / 2 +
                                     thumbnail->getContentSize().width / 2);
-        thumbnails[k - 1] = thumbnail;
+        thumbnails.push_back(thumbnail);
     }
     thumbnailLayer->setContentSize({win.width, 0.9f * win.height});
 
     scrollView = zv::ScrollView::create({win.width + shift + 0.7f * shift, win.height});
     scrollView->setName("scrollView");
     scrollView->setDirection(zv::ScrollView::Direction::Horizontal);
-    scrollView->setContentSize({thumbnails[11]->getPositionX() + win.width / 2, 0});
+    scrollView->setContentSize({(thumbnails.empty() ? 0 : thumbnails.back()->getPositionX()) + win.width / 2, 0});
     addChild(scrollView);
     scrollView->setScale(1, 1);
     if (isIphone5) scrollView->setPositionX(scrollView->getPositionX() - shift);
@@ -142,14 +142,14 @@ void LevelScene::touchEnded() {
 bool LevelScene::selectThumbnailAt(zv::Vec2 layerPoint) {
     // Through world space, so the row's scroll offset counts.
     const zv::Vec2 inRow = thumbnailLayer->convertToNodeSpace(convertToWorldSpace(layerPoint));
-    for (int i = 0; i < 12; ++i) {
-        zv::Sprite* thumbnail = thumbnails[static_cast<size_t>(i)];
+    for (size_t i = 0; i < thumbnails.size(); ++i) {
+        zv::Sprite* thumbnail = thumbnails[i];
         if (!thumbnail->getBoundingBox().containsPoint(inRow) || thumbnail->getNumberOfRunningActions() != 0) continue;
         thumbnail->runAction(zv::Sequence::create({zv::ScaleTo::create(0.3f, 1.1f * scaleX, 1.1f * scaleY),
                                                    zv::ScaleTo::create(0.3f, 0.8f * scaleX, 0.8f * scaleY),
                                                    zv::DelayTime::create(2.0f)}));
         clickedSound();
-        whichLevel = i + 1;
+        whichLevel = static_cast<int>(i) + 1;
         preloadExperiment(whichLevel);
         setTouchEnabled(false);
         scheduleOnce([this](float) { playLvl(); }, 1.0f, "playLvl");

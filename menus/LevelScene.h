@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "framework/Screen.h"
 
@@ -10,7 +10,7 @@ class ScrollView;
 class Sprite;
 }  // namespace zv
 
-// Level select: the twelve experiments in a sideways-scrolling row that
+// Level select: every experiment in a sideways-scrolling row that
 // glides after a flick and comes to rest with a thumbnail in the middle,
 // the arrow buttons under it that scroll it by one, and the home button back
 // to the title screen.
@@ -38,7 +38,8 @@ private:
     zv::Sprite* rightArrow = nullptr;
     // Slides sideways again and again, showing the swipe.
     zv::Sprite* swipeHand = nullptr;
-    std::array<zv::Sprite*, 12> thumbnails{};
+    // One a row of the catalogue, in number order.
+    std::vector<zv::Sprite*> thumbnails;
     zv::Layer* thumbnailLayer = nullptr;
     zv::ScrollView* scrollView = nullptr;
     // Where the touch came down: a lift far from it was a scroll.

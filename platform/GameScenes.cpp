@@ -1,9 +1,9 @@
 #include "platform/GameScenes.h"
 
-#include "experiments/ExperimentScenes.h"
+#include "experiments/Experiments.h"
 #include "menus/MenuScenes.h"
 
 void registerGameScenes() {
     registerMenuScenes();
-    registerExperimentScenes();
+    registerExperiments();
 }

@@ -51,7 +51,6 @@ int runWindow(const ProgramOptions& options) {
     if (logFile.failed()) return logUnwritable(options);
     // Opening the window is most of the launch: the files are checked and
     // the first screen's images decoded meanwhile.
-    registerGameScenes();
     GameFilesCheck filesCheck(sdl.assetRoot);
     if (options.experiment == 0) sdl.imagesAhead = titleImages(sdl.assetRoot);
     // Logged from before the window opens: what opening it finds (no audio
@@ -134,6 +133,7 @@ int runHeadless(const ProgramOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerGameScenes();
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {

@@ -12,6 +12,7 @@
 #include "engine/core/Events.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/time/Director.h"
+#include "platform/GameScenes.h"
 #include "platform/GameSession.h"
 #include "platform/web/WebHost.h"
 #include "tools/replay/EventLog.h"
@@ -167,6 +168,8 @@ extern "C" void zorvia_report_frame_stats() {
 }
 
 int main(int argc, char** argv) {
+    // Before the options: an experiment's number is checked against them.
+    registerGameScenes();
     ProgramOptions options;
     std::string error;
     if (!parseProgramOptions(argc, argv, options, error)) {

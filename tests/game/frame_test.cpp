@@ -48,7 +48,8 @@ SimulatorOptions opening(int number) {
 class FrameTest : public ::testing::TestWithParam<FrameRow> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(scenes::hasExperiment(GetParam().number)) << "every catalogue row has its scene";
+        ASSERT_TRUE(experimentEntry(GetParam().number) && experimentEntry(GetParam().number)->createScene)
+            << "every catalogue row has its scene";
         sim.frames(1);
         ASSERT_NE(scene(), nullptr);
     }

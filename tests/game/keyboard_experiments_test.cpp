@@ -14,7 +14,7 @@
 
 #include "engine/input/FingerCursor.h"
 #include "engine/time/Director.h"
-#include "tools/replay/ExperimentScripts.h"
+#include "framework/Catalogue.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
@@ -29,7 +29,7 @@ constexpr float kAnywhere = 2000;
 
 zv::FingerCursor& cursor() { return zv::Director::getInstance().getFingerCursor(); }
 
-std::vector<ReplayCommand> scriptOf(const ExperimentScript& experiment) {
+std::vector<ReplayCommand> scriptOf(const ExperimentEntry& experiment) {
     std::ifstream in(std::string(ZORVIA_REPLAYS) + "/" + experiment.name + ".replay");
     std::stringstream text;
     text << in.rdbuf();
@@ -107,14 +107,14 @@ std::string playWithKeys(Simulator& sim, const ReplayCommand& command) {
 
 }  // namespace
 
-void PrintTo(const ExperimentScript& experiment, std::ostream* out) { *out << experiment.name; }
+void PrintTo(const ExperimentEntry& experiment, std::ostream* out) { *out << experiment.name; }
 
 namespace {
 
-class KeyboardExperimentTest : public ::testing::TestWithParam<ExperimentScript> {};
+class KeyboardExperimentTest : public ::testing::TestWithParam<ExperimentEntry> {};
 
 TEST_P(KeyboardExperimentTest, PlaysToTheEndWithTabAndSpaceAsWithAFinger) {
-    const ExperimentScript& experiment = GetParam();
+    const ExperimentEntry& experiment = GetParam();
     const std::vector<ReplayCommand> commands = scriptOf(experiment);
     SimulatorOptions options;
     options.experiment = experiment.number;
@@ -132,7 +132,8 @@ TEST_P(KeyboardExperimentTest, PlaysToTheEndWithTabAndSpaceAsWithAFinger) {
     EXPECT_EQ(storyOf(sim), withFinger) << experiment.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Experiments, KeyboardExperimentTest, ::testing::ValuesIn(kExperimentScripts),
+INSTANTIATE_TEST_SUITE_P(Experiments, KeyboardExperimentTest,
+                         ::testing::ValuesIn(experiments().begin(), experiments().end()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/ScrollView.h"
 #include "experiments/Level4.h"
 #include "experiments/Level9.h"
+#include "framework/Catalogue.h"
 #include "menus/MainScreen.h"
 #include "tests/game/GameFixture.h"
 
@@ -46,10 +47,10 @@ protected:
     // The thumbnail the row rests on: in the middle of the window, or the
     // first or the last at the row's ends; 0 for none.
     int restingThumbnail() const {
-        const zv::Vec2 rests[] = {thumbnail(1), thumbnail(12)};
-        if (std::abs(rests[0].x - kFirstRest) < 0.5f) return 1;
-        if (std::abs(rests[1].x - kLastRest) < 0.5f) return 12;
-        for (int k = 2; k <= 11; ++k)
+        const int last = experimentCount();
+        if (std::abs(thumbnail(1).x - kFirstRest) < 0.5f) return 1;
+        if (std::abs(thumbnail(last).x - kLastRest) < 0.5f) return last;
+        for (int k = 2; k < last; ++k)
             if (std::abs(thumbnail(k).x - 512) < 0.5f) return k;
         return 0;
     }
@@ -68,7 +69,7 @@ TEST_F(LevelSceneTest, TheRowStartsCentredAndStepsByHalfAWindowAndHalfAThumbnail
     ASSERT_NE(screen(), nullptr);
     zv::Node* first = node("thumbnail1");
     EXPECT_FLOAT_EQ(first->getPositionX(), 512);
-    for (int k = 2; k <= 12; ++k) {
+    for (int k = 2; k <= experimentCount(); ++k) {
         zv::Node* previous = node("thumbnail" + std::to_string(k - 1));
         zv::Node* current = node("thumbnail" + std::to_string(k));
         EXPECT_FLOAT_EQ(current->getPositionX(), previous->getPositionX() + 512 + current->getContentSize().width / 2);
@@ -103,7 +104,8 @@ TEST_F(LevelSceneTest, TapVersusScrollByTheDistanceFromTouchDown) {
     }
 }
 
-TEST_F(LevelSceneTest, ThumbnailTwelveAfterScrollingDispatchesOneSecondLater) {
+TEST_F(LevelSceneTest, TheLastThumbnailAfterScrollingDispatchesOneSecondLater) {
+    ASSERT_EQ(experimentCount(), 12) << "the last is the ketchup packet diver";
     scrollTo(12);
     const game::Mark before = game::mark(sim);
     sim.tap(thumbnail(12));
@@ -160,7 +162,8 @@ TEST_F(LevelSceneTest, BackKeyReturnsToTheTitleScreenAtOnce) {
 TEST_F(LevelSceneTest, ThreeFlicksReachTheLastExperimentAndEachGlideRestsOnAThumbnail) {
     EXPECT_EQ(restingThumbnail(), 1);
     std::vector<int> rests;
-    for (int i = 0; i < 3 && (rests.empty() || rests.back() != 12); ++i) {
+    const int last = experimentCount();
+    for (int i = 0; i < 3 && (rests.empty() || rests.back() != last); ++i) {
         flick(-1);
         sim.frames(2);
         EXPECT_TRUE(row()->isMoving()) << "it glides on after the finger has gone";
@@ -168,15 +171,15 @@ TEST_F(LevelSceneTest, ThreeFlicksReachTheLastExperimentAndEachGlideRestsOnAThum
         rests.push_back(restingThumbnail());
     }
     ASSERT_FALSE(rests.empty());
-    EXPECT_EQ(rests.back(), 12) << "reached in " << rests.size() << " flicks, resting on "
-                                << testing::PrintToString(rests);
+    EXPECT_EQ(rests.back(), last) << "reached in " << rests.size() << " flicks, resting on "
+                                  << testing::PrintToString(rests);
     EXPECT_GE(rests.size(), 2u);
     EXPECT_TRUE(std::is_sorted(rests.begin(), rests.end()));
     EXPECT_EQ(std::count(rests.begin(), rests.end(), 0), 0) << "every glide rests on a thumbnail";
     flick(1);
     settle();
     EXPECT_GT(restingThumbnail(), 1);
-    EXPECT_LT(restingThumbnail(), 12);
+    EXPECT_LT(restingThumbnail(), last);
 }
 
 TEST_F(LevelSceneTest, ArrowsScrollTheRowByOneThumbnailWithAClick) {
@@ -200,7 +203,7 @@ TEST_F(LevelSceneTest, ATapOnTheGlidingRowStartsTheThumbnailUnderTheFinger) {
     // The thumbnail under the middle of the window, 0 in a gap of the row.
     auto thumbnailUnderTheMiddle = [this] {
         const zv::Vec2 inRow = node("thumbnailLayer")->convertToNodeSpace({512, 384});
-        for (int k = 1; k <= 12; ++k)
+        for (int k = 1; k <= experimentCount(); ++k)
             if (node("thumbnail" + std::to_string(k))->getBoundingBox().containsPoint(inRow)) return k;
         return 0;
     };

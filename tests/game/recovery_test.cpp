@@ -10,6 +10,7 @@
 #include "app/SceneRegistry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "framework/Catalogue.h"
 #include "menus/LevelScene.h"
 #include "platform/GameScenes.h"
 #include "tests/game/GameFixture.h"
@@ -33,7 +34,9 @@ std::vector<std::string> musicSince(const Simulator& sim, game::Mark from) {
 
 TEST(Recovery, LevelSelectAnswersAgainAfterAThumbnailWhoseExperimentCannotStart) {
     Simulator sim;
-    scenes::setExperiment(1, [] { return static_cast<zv::Scene*>(nullptr); });
+    std::vector<ExperimentEntry> rows(experiments().begin(), experiments().end());
+    rows[0].createScene = [] { return static_cast<zv::Scene*>(nullptr); };
+    setExperiments(rows);
     zv::Director::getInstance().replaceScene(LevelScene::createScene());
     sim.frames(1);
     for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -42,7 +45,7 @@ TEST(Recovery, LevelSelectAnswersAgainAfterAThumbnailWhoseExperimentCannotStart)
         sim.advance(3);  // the dispatch after 1 s, and the thumbnail's press to its end
         EXPECT_EQ(game::filesOf(game::cuesSince(sim, before)), std::vector<std::string>{"Button Tap.wav"})
             << "attempt " << attempt << " was heard";
-        EXPECT_TRUE(sim.logged("experiment 1 (Level10) has no scene registered"));
+        EXPECT_TRUE(sim.logged("experiment 1 (Level10) has no scene to start"));
         ASSERT_NE(sim.layerAs<LevelScene>(), nullptr);
         EXPECT_TRUE(sim.layerAs<LevelScene>()->isTouchOn()) << "attempt " << attempt;
     }

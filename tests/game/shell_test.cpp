@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -156,8 +157,8 @@ TEST_P(EveryScreen, RunsAFewHundredFramesWithoutAComplaint) {
     if (run.experiment == 0) {
         scene = run.name == "TitleScreen" ? scenes::titleScreen() : scenes::levelSelect();
     } else {
-        ASSERT_TRUE(scenes::hasExperiment(run.experiment)) << "every catalogue row has its scene";
-        scene = scenes::experiment(run.experiment);
+        ASSERT_TRUE(experimentEntry(run.experiment)->createScene) << "every catalogue row has its scene";
+        scene = experimentEntry(run.experiment)->createScene();
     }
     ASSERT_NE(scene, nullptr);
     if (run.experiment != 0) {
@@ -191,17 +192,19 @@ std::vector<SmokeRun> everyScreen() {
 INSTANTIATE_TEST_SUITE_P(Shell, EveryScreen, ::testing::ValuesIn(everyScreen()),
                          [](const ::testing::TestParamInfo<SmokeRun>& run) { return run.param.name; });
 
-TEST(Shell, EveryExperimentBuiltIsRegisteredUnderItsCatalogueNumber) {
+TEST(Shell, EveryRowOfTheCatalogueBuildsItsOwnSceneUnderItsNumber) {
     Simulator sim;
-    EXPECT_TRUE(scenes::hasExperiment(9));
-    EXPECT_FALSE(scenes::hasExperiment(0));
-    EXPECT_FALSE(scenes::hasExperiment(13));
-    EXPECT_EQ(scenes::experiment(13), nullptr);
-    for (int number = 1; number <= 12; ++number) {
-        if (!scenes::hasExperiment(number)) continue;
-        zv::Scene* first = scenes::experiment(number);
-        ASSERT_NE(first, nullptr) << number;
-        EXPECT_NE(scenes::experiment(number), first) << "a new scene each time";
-        EXPECT_EQ(first->contentClassName(), experimentEntry(number)->sceneClass) << number;
+    ASSERT_GT(experimentCount(), 0);
+    EXPECT_EQ(experimentEntry(0), nullptr);
+    EXPECT_EQ(experimentEntry(experimentCount() + 1), nullptr);
+    std::set<std::string> names;
+    for (const ExperimentEntry& entry : experiments()) {
+        EXPECT_EQ(experimentEntry(entry.number), &entry) << "rows are numbered 1, 2, ... in order";
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " names one experiment";
+        ASSERT_NE(entry.createScene, nullptr) << entry.number;
+        zv::Scene* first = entry.createScene();
+        ASSERT_NE(first, nullptr) << entry.number;
+        EXPECT_NE(entry.createScene(), first) << "a new scene each time";
+        EXPECT_EQ(first->contentClassName(), entry.sceneClass) << entry.number;
     }
 }

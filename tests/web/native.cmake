@@ -5,7 +5,7 @@ if(ZORVIA_STB_DIR)
   add_executable(zorvia_web_text_tests ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
                                        ${CMAKE_SOURCE_DIR}/engine/platform/web/StbFonts.cpp)
   target_include_directories(zorvia_web_text_tests SYSTEM PRIVATE ${ZORVIA_STB_DIR})
-  target_link_libraries(zorvia_web_text_tests PRIVATE zorvia_game zv_platform_sdl GTest::gtest GTest::gtest_main)
+  target_link_libraries(zorvia_web_text_tests PRIVATE zorvia_test_main zorvia_game zv_platform_sdl GTest::gtest)
   zorvia_warnings(zorvia_web_text_tests)
   add_dependencies(zorvia_web_text_tests zorvia_assets)
   gtest_discover_tests(zorvia_web_text_tests DISCOVERY_TIMEOUT 60)

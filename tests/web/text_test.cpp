@@ -46,10 +46,10 @@ std::vector<Popup> gamePopups() {
     std::vector<Popup> popups = {{"safety notice",
                                   "Kids don't perform any expirement without adult administration.",
                                   {.fontSize = 50, .align = zv::TextAlign::Center, .box = {668, 400}}}};
-    for (int number = 1; number <= 12; ++number) {
-        const ExperimentEntry* entry = experimentEntry(number);
-        popups.push_back({"intro " + std::to_string(number), entry->introText, {.box = {668, 460}}});
-        popups.push_back({"explanation " + std::to_string(number), entry->explanationText, {.box = {837, 510}}});
+    for (const ExperimentEntry& entry : experiments()) {
+        const std::string number = std::to_string(entry.number);
+        popups.push_back({"intro " + number, entry.introText, {.box = {668, 460}}});
+        popups.push_back({"explanation " + number, entry.explanationText, {.box = {837, 510}}});
     }
     return popups;
 }

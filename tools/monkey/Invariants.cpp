@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/time/Director.h"
+#include "framework/Catalogue.h"
 #include "framework/ExperimentScene.h"
 #include "tools/replay/Simulator.h"
 
@@ -83,13 +84,6 @@ zv::Vec2 worldPosition(const zv::Node* node) {
 
 }  // namespace
 
-const std::map<int, int>& lastSteps() {
-    static const std::map<int, int> steps = {
-        {1, 11}, {2, 8}, {3, 6}, {4, 5}, {5, 7}, {6, 13}, {7, 9}, {8, 8}, {9, 5}, {10, 10}, {11, 2}, {12, 8},
-    };
-    return steps;
-}
-
 std::vector<std::string> ruleDescriptions() { return {kScene, kPause, kSteps, kOnScreen, kMusic}; }
 
 std::optional<Violation> Invariants::check() {
@@ -140,11 +134,12 @@ std::optional<Violation> Invariants::checkStepIndex() {
     auto [highest, added] = highest_.emplace(experiment, step);
     if (!added && step > highest->second) highest->second = step;
 
-    const auto last = lastSteps().find(experiment);
-    if (step < -1 || (last != lastSteps().end() && step > last->second))
+    const ExperimentEntry* entry = experimentEntry(experiment);
+    const int lastStep = entry ? entry->lastStep : -1;
+    if (step < -1 || step > lastStep)
         return Violation{kSteps, name,
                          zv::format("%s (experiment %d) has step index %d, outside -1..%d", name.c_str(), experiment,
-                                    step, last == lastSteps().end() ? -1 : last->second)};
+                                    step, lastStep)};
     // Forward, or from a carried first item back to waiting for it.
     if (step < previous && !(previous == 0 && step == -1))
         return Violation{kSteps, name,

@@ -18,11 +18,6 @@ class Node;
 // What must hold after every event the monkey sends, whatever it was.
 namespace monkey {
 
-// The step index's last value in each experiment, by experiment number, as
-// the experiments' rules give them. An experiment missing here is bounded
-// below by -1 only (and said so in the summary).
-const std::map<int, int>& lastSteps();
-
 // A broken rule: which one, what it broke on (a screen, a node), and what
 // was seen.
 struct Violation {

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <memory>
 
-#include "app/SceneRegistry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
+#include "framework/Catalogue.h"
 #include "framework/ExperimentScene.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/Simulator.h"
@@ -281,8 +281,8 @@ std::string Start::describe() const {
 
 std::vector<Start> startingScreens() {
     std::vector<Start> out = {Start{}, Start{0, true}};
-    for (int number = 1; number <= 12; ++number)
-        if (scenes::hasExperiment(number)) out.push_back(Start{number, false});
+    for (const ExperimentEntry& entry : experiments())
+        if (entry.createScene) out.push_back(Start{entry.number, false});
     return out;
 }
 

@@ -135,9 +135,8 @@ int main(int argc, char** argv) {
     std::printf("monkey: highest step index reached, of the last:");
     for (const auto& [experiment, step] : highest) {
         const ExperimentEntry* entry = experimentEntry(experiment);
-        const auto last = monkey::lastSteps().find(experiment);
         std::printf(" %d (%s) %d of %s;", experiment, entry ? entry->sceneClass : "?", step,
-                    last == monkey::lastSteps().end() ? "?" : std::to_string(last->second).c_str());
+                    entry ? std::to_string(entry->lastStep).c_str() : "?");
     }
     std::printf("\n");
     if (findings == 0) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "framework/Catalogue.h"
 #include "tools/replay/ReplayScript.h"
 
 namespace {
@@ -87,8 +88,9 @@ bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out,
         } else if (arg == "--experiment") {
             if (!value(v)) return false;
             uint64_t number = 0;
-            if (!parseWhole(v, number) || number < 1 || number > 12) {
-                error = "--experiment takes an experiment number from 1 to 12, not '" + excerpt(v) + "'";
+            if (!parseWhole(v, number) || number < 1 || number > static_cast<uint64_t>(experimentCount())) {
+                error = "--experiment takes an experiment number from 1 to " + std::to_string(experimentCount()) +
+                        ", not '" + excerpt(v) + "'";
                 return false;
             }
             out.experiment = static_cast<int>(number);

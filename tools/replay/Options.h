@@ -50,5 +50,7 @@ inline constexpr const char* kUsage =
     "       zorvia --headless --script FILE [--log FILE] [--window WxH] [--seed N] [--experiment N] [--mute]\n"
     "              [--verbose]\n";
 
-// False with `error` set when an option is unknown or malformed.
+// False with `error` set when an option is unknown or malformed. An
+// experiment's number is checked against the catalogue, so the experiments
+// are registered first.
 bool parseProgramOptions(int argc, const char* const* argv, ProgramOptions& out, std::string& error);

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the scene of every experiment built so far.
-void registerExperimentScenes();

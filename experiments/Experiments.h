@@ -1,0 +1,4 @@
+#pragma once
+
+// Hands the table of every experiment to the catalogue.
+void registerExperiments();
