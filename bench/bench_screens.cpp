@@ -142,7 +142,7 @@ private:
         if (zv::Node* thumbnail = sim_->find(name)) sim_->tap(centreOf(thumbnail));
         inExperiment_ = true;
         waitAsAPlayerWaits(1.1);
-        std::ifstream in(std::string(ZORVIA_REPLAYS) + "/" + experiment.name + ".replay");
+        std::ifstream in(std::string(ZORVIA_SOURCE_DIR) + "/" + replayScriptOf(experiment));
         std::stringstream text;
         text << in.rdbuf();
         for (const ReplayCommand& command : parseReplayScript(text.str()).commands) {

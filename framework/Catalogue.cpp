@@ -20,6 +20,14 @@ const ExperimentEntry* experimentEntry(int number) {
     return &gExperiments[static_cast<size_t>(number - 1)];
 }
 
+std::string experimentFolder(const ExperimentEntry& entry) {
+    return zv::format("experiments/%02d_%s", entry.number, entry.name);
+}
+
+std::string replayScriptOf(const ExperimentEntry& entry) {
+    return experimentFolder(entry) + "/" + entry.name + ".replay";
+}
+
 std::string thumbnailFile(int number) { return zv::format("level_%d.png", number); }
 std::string detailScreenFile(int number) { return zv::format("detail_screen_%d.png", number); }
 

@@ -34,6 +34,12 @@ std::span<const ExperimentEntry> experiments();
 // The row of an experiment number, or null outside 1..experimentCount().
 const ExperimentEntry* experimentEntry(int number);
 
+// Its folder in the source tree, "experiments/NN_name" (NN its number in
+// two digits), and its replay script there, which plays it from its detail
+// screen to its end as a finger would.
+std::string experimentFolder(const ExperimentEntry& entry);
+std::string replayScriptOf(const ExperimentEntry& entry);
+
 // "level_%d.png", "detail_screen_%d.png".
 std::string thumbnailFile(int number);
 std::string detailScreenFile(int number);

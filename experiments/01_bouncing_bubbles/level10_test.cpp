@@ -1,4 +1,4 @@
-#include "experiments/Level10.h"
+#include "experiments/01_bouncing_bubbles/Level10.h"
 
 #include <gtest/gtest.h>
 

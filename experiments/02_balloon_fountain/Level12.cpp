@@ -1,4 +1,4 @@
-#include "experiments/Level12.h"
+#include "experiments/02_balloon_fountain/Level12.h"
 
 #include "app/CommonSound.h"
 #include "app/Globals.h"

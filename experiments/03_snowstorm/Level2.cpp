@@ -1,4 +1,4 @@
-#include "experiments/Level2.h"
+#include "experiments/03_snowstorm/Level2.h"
 
 #include <string>
 

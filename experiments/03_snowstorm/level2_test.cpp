@@ -1,7 +1,7 @@
 // Experiment 3, the colour snowstorm, played through its six rows of work:
 // small glasses, big glasses, the jug, the colour drops, the powder and the
 // pours.
-#include "experiments/Level2.h"
+#include "experiments/03_snowstorm/Level2.h"
 
 #include <gtest/gtest.h>
 

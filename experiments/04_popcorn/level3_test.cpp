@@ -1,4 +1,4 @@
-#include "experiments/Level3.h"
+#include "experiments/04_popcorn/Level3.h"
 
 #include <gtest/gtest.h>
 

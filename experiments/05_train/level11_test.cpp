@@ -1,4 +1,4 @@
-#include "experiments/Level11.h"
+#include "experiments/05_train/Level11.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "experiments/Level1.h"
+#include "experiments/06_balancing_nuts/Level1.h"
 
 #include <algorithm>
 #include <array>

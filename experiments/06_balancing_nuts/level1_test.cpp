@@ -1,5 +1,5 @@
 // Experiment 6, balancing nuts, played through its named nodes.
-#include "experiments/Level1.h"
+#include "experiments/06_balancing_nuts/Level1.h"
 
 #include <gtest/gtest.h>
 

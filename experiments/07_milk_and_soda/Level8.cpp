@@ -1,4 +1,4 @@
-#include "experiments/Level8.h"
+#include "experiments/07_milk_and_soda/Level8.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Experiment 7, milk and soda, played through its named nodes.
-#include "experiments/Level8.h"
+#include "experiments/07_milk_and_soda/Level8.h"
 
 #include <gtest/gtest.h>
 

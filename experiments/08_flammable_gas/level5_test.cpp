@@ -1,4 +1,4 @@
-#include "experiments/Level5.h"
+#include "experiments/08_flammable_gas/Level5.h"
 
 #include <gtest/gtest.h>
 

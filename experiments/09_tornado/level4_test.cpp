@@ -1,4 +1,4 @@
-#include "experiments/Level4.h"
+#include "experiments/09_tornado/Level4.h"
 
 #include <gtest/gtest.h>
 

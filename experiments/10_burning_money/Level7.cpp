@@ -1,4 +1,4 @@
-#include "experiments/Level7.h"
+#include "experiments/10_burning_money/Level7.h"
 
 #include "app/Globals.h"
 #include "engine/actions/Animate.h"

@@ -1,4 +1,4 @@
-#include "experiments/Level7.h"
+#include "experiments/10_burning_money/Level7.h"
 
 #include <gtest/gtest.h>
 

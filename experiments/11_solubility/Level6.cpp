@@ -1,4 +1,4 @@
-#include "experiments/Level6.h"
+#include "experiments/11_solubility/Level6.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "experiments/Level9.h"
+#include "experiments/12_ketchup_diver/Level9.h"
 
 #include <gtest/gtest.h>
 

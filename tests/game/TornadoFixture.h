@@ -3,7 +3,7 @@
 // Experiment 9 opened directly, with helpers to play it by its named nodes.
 #include <gtest/gtest.h>
 
-#include "experiments/Level4.h"
+#include "experiments/09_tornado/Level4.h"
 #include "tests/game/GameFixture.h"
 
 namespace tornado {

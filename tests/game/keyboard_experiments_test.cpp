@@ -30,7 +30,7 @@ constexpr float kAnywhere = 2000;
 zv::FingerCursor& cursor() { return zv::Director::getInstance().getFingerCursor(); }
 
 std::vector<ReplayCommand> scriptOf(const ExperimentEntry& experiment) {
-    std::ifstream in(std::string(ZORVIA_REPLAYS) + "/" + experiment.name + ".replay");
+    std::ifstream in(std::string(ZORVIA_SOURCE_DIR) + "/" + replayScriptOf(experiment));
     std::stringstream text;
     text << in.rdbuf();
     const ParsedScript script = parseReplayScript(text.str());

@@ -7,8 +7,8 @@
 
 #include "app/Globals.h"
 #include "engine/scene/ScrollView.h"
-#include "experiments/Level4.h"
-#include "experiments/Level9.h"
+#include "experiments/09_tornado/Level4.h"
+#include "experiments/12_ketchup_diver/Level9.h"
 #include "framework/Catalogue.h"
 #include "menus/MainScreen.h"
 #include "tests/game/GameFixture.h"

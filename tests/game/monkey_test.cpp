@@ -12,7 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
-#include "experiments/Level4.h"
+#include "experiments/09_tornado/Level4.h"
 #include "platform/GameScenes.h"
 #include "tools/monkey/Invariants.h"
 #include "tools/replay/Simulator.h"
