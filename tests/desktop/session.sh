@@ -25,11 +25,21 @@ cleanup() {
 trap cleanup EXIT
 
 start_display() {
+  # A number left by the last run would be read before Xvfb has emptied the
+  # file for its own.
+  rm -f "$2/display"
   setsid Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$2/display" </dev/null >"$2/xvfb.log" 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do [ -s "$2/display" ] && break; sleep 0.1; done
-  [ -s "$2/display" ] || fail "Xvfb did not start: $(cat "$2/xvfb.log")"
-  export DISPLAY=":$(cat "$2/display")"
+  local number=""
+  for _ in $(seq 300); do
+    # Read once its line has ended: Xvfb writes the number and a newline.
+    number=""
+    IFS= read -r number <"$2/display" 2>/dev/null && [[ "$number" =~ ^[0-9]+$ ]] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ "$number" =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$2/xvfb.log")"
+  export DISPLAY=":$number"
   export SDL_AUDIODRIVER=dummy
 }
 
