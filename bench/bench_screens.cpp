@@ -24,6 +24,7 @@
 #include "engine/time/FrameStats.h"
 #include "framework/Catalogue.h"
 #include "framework/ExperimentScene.h"
+#include "framework/GameFiles.h"
 #include "menus/LevelScene.h"
 #include "menus/MainScreen.h"
 #include "tools/allocations/AllocationCount.h"

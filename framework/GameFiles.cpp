@@ -1,5 +1,6 @@
 #include "framework/GameFiles.h"
 
+#include <cstdlib>
 #include <set>
 #include <span>
 
@@ -99,6 +100,11 @@ zv::AssetManifest manifestIn(const std::string& root) {
 }
 
 }  // namespace
+
+std::string defaultAssetRoot() {
+    if (const char* dir = std::getenv("ZORVIA_ASSETS"); dir && *dir) return dir;
+    return ZORVIA_ASSET_DIR;
+}
 
 std::vector<std::string> checkGameFiles() {
     const zv::TextureCache& textures = zv::Director::getInstance().getTextureCache();

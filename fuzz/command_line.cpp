@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/Catalogue.h"
-#include "platform/GameScenes.h"
-#include "tools/replay/Options.h"
+#include "game/GameScenes.h"
+#include "game/Options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     registerGameScenes();

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
-#include "platform/GameScenes.h"
+#include "game/GameScenes.h"
 #include "tools/monkey/Monkey.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "tools/replay/EventLog.h"
+#include "game/EventLog.h"
 
 #include <iostream>
 
 #include "engine/time/Director.h"
-#include "tools/replay/Json.h"
+#include "game/Json.h"
 
 EventLogFile::EventLogFile(const std::string& path) {
     if (path == "-") {

@@ -5,7 +5,13 @@
 #include <string>
 
 #include "engine/core/Events.h"
-#include "tools/replay/Simulator.h"
+
+// One event as the log keeps it: what the engine reported, and when.
+struct RecordedEvent {
+    double t = 0;                  // frames since launch times the frame interval
+    unsigned long long frame = 0;  // frames since launch
+    zv::Event event;
+};
 
 // The event log as JSON lines, in a file or ("-") on standard output.
 class EventLogFile {

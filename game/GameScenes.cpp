@@ -1,4 +1,4 @@
-#include "platform/GameScenes.h"
+#include "game/GameScenes.h"
 
 #include "experiments/Experiments.h"
 #include "menus/MenuScenes.h"

@@ -1,4 +1,4 @@
-#include "platform/GameSession.h"
+#include "game/GameSession.h"
 
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
@@ -7,7 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "framework/Catalogue.h"
 #include "framework/GameFiles.h"
-#include "platform/GameScenes.h"
+#include "game/GameScenes.h"
 
 GameSession::GameSession(zv::Platform& platform, Host& host, const GameSessionOptions& options) {
     // A session started again in the same process (the web page's restart)

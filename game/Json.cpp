@@ -1,4 +1,4 @@
-#include "tools/replay/Json.h"
+#include "game/Json.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/replay/Simulator.h"
+#include "game/EventLog.h"
 
 namespace zv {
 class Node;

@@ -1,10 +1,10 @@
-#include "tools/replay/Options.h"
+#include "game/Options.h"
 
 #include <limits>
 #include <string_view>
 
 #include "framework/Catalogue.h"
-#include "tools/replay/ReplayScript.h"
+#include "game/Excerpt.h"
 
 namespace {
 

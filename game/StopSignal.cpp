@@ -1,4 +1,4 @@
-#include "tools/replay/StopSignal.h"
+#include "game/StopSignal.h"
 
 #include <signal.h>
 

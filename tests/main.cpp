@@ -3,7 +3,7 @@
 // are made from the catalogue's rows.
 #include <gtest/gtest.h>
 
-#include "platform/GameScenes.h"
+#include "game/GameScenes.h"
 
 int main(int argc, char** argv) {
     registerGameScenes();

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "engine/time/GLView.h"
-
 namespace zv {
+
+// Frame-buffer attributes asked for before the view is created.
+struct GLContextAttrs {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
 
 // The game's side of the program: the engine calls these on the main thread.
 class Application {

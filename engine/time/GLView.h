@@ -34,9 +34,4 @@ private:
     Size design_{1024, 768};
 };
 
-// Frame-buffer attributes asked for before the view is created.
-struct GLContextAttrs {
-    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
-};
-
 }  // namespace zv

@@ -17,13 +17,13 @@
 #include "engine/time/Director.h"
 #include "framework/GameFiles.h"
 #include "framework/Toast.h"
-#include "platform/GameScenes.h"
-#include "platform/GameSession.h"
-#include "tools/replay/EventLog.h"
-#include "tools/replay/Options.h"
+#include "game/EventLog.h"
+#include "game/GameScenes.h"
+#include "game/GameSession.h"
+#include "game/Options.h"
+#include "game/StopSignal.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/Simulator.h"
-#include "tools/replay/StopSignal.h"
 
 namespace {
 

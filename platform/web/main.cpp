@@ -12,11 +12,11 @@
 #include "engine/core/Events.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/time/Director.h"
-#include "platform/GameScenes.h"
-#include "platform/GameSession.h"
+#include "game/EventLog.h"
+#include "game/GameScenes.h"
+#include "game/GameSession.h"
+#include "game/Options.h"
 #include "platform/web/WebHost.h"
-#include "tools/replay/EventLog.h"
-#include "tools/replay/Options.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
 #include "experiments/09_tornado/Level4.h"
-#include "platform/GameScenes.h"
+#include "game/GameScenes.h"
 #include "tools/monkey/Invariants.h"
 #include "tools/replay/Simulator.h"
 

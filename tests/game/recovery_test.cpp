@@ -11,8 +11,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "framework/Catalogue.h"
+#include "game/GameScenes.h"
 #include "menus/LevelScene.h"
-#include "platform/GameScenes.h"
 #include "tests/game/GameFixture.h"
 
 using game::centreOf;

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "engine/scene/Layer.h"
-#include "tools/replay/EventLog.h"
-#include "tools/replay/Json.h"
-#include "tools/replay/Options.h"
+#include "game/EventLog.h"
+#include "game/Json.h"
+#include "game/Options.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"

@@ -16,6 +16,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "framework/GameFiles.h"
 #include "menus/MainScreen.h"
 #include "tools/replay/Simulator.h"
 

@@ -10,6 +10,7 @@
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/time/Director.h"
+#include "framework/GameFiles.h"
 #include "tests/game/GameFixture.h"
 #include "tools/allocations/AllocationCount.h"
 

@@ -17,6 +17,7 @@
 #include "engine/scene/Label.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "framework/GameFiles.h"
 #include "framework/PopupLabel.h"
 #include "tools/replay/Simulator.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "framework/Catalogue.h"
-#include "platform/GameScenes.h"
+#include "game/GameScenes.h"
 #include "tools/monkey/Monkey.h"
 
 namespace {

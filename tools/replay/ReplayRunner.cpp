@@ -7,12 +7,12 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/FileWrite.h"
 #include "engine/scene/Layer.h"
-#include "tools/replay/EventLog.h"
-#include "tools/replay/Json.h"
-#include "tools/replay/Options.h"
+#include "game/EventLog.h"
+#include "game/Json.h"
+#include "game/Options.h"
+#include "game/StopSignal.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
-#include "tools/replay/StopSignal.h"
 
 namespace {
 

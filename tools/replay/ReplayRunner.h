@@ -30,7 +30,7 @@ struct ReplayCommand;
 constexpr size_t kLargestScript = 16 * 1024 * 1024;
 
 // Runs a replay script headless and returns the program's exit status
-// (ExitStatus in tools/replay/Options.h; a stop signal gives 128 + its
+// (ExitStatus in game/Options.h; a stop signal gives 128 + its
 // number).
 int runReplay(const ReplayOptions& options);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "game/Excerpt.h"
 
 // One command of a replay script. Coordinates are design coordinates; a
 // key held for a while (key NAME SECONDS) keeps the seconds in `numbers`.
@@ -42,10 +43,6 @@ struct ParsedScript {
 // Parses the whole script before anything runs, so a bad line stops the run
 // before it starts. A UTF-8 byte order mark at the start is skipped.
 ParsedScript parseReplayScript(const std::string& text);
-
-// At most 60 bytes of outside text (a script line, an option) as an error
-// message quotes it, with control characters escaped ("\t", "\x01") and "..." where it was cut.
-std::string excerpt(const std::string& text);
 
 // Key names a script may use: back, escape, backspace, enter, space, tab,
 // shift, left, right, up, down, a..z, 0..9.

@@ -14,13 +14,8 @@
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
 #include "framework/GameFiles.h"
-#include "platform/GameScenes.h"
-#include "tools/replay/StopSignal.h"
-
-std::string defaultAssetRoot() {
-    if (const char* dir = std::getenv("ZORVIA_ASSETS"); dir && *dir) return dir;
-    return ZORVIA_ASSET_DIR;
-}
+#include "game/GameScenes.h"
+#include "game/StopSignal.h"
 
 Simulator::Simulator(SimulatorOptions options) : window_(options.window), stepFrame_(std::move(options.stepFrame)) {
     const std::string root = options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot;

@@ -9,18 +9,13 @@
 #include "engine/core/Events.h"
 #include "engine/core/Geometry.h"
 #include "engine/platform/Platform.h"
+#include "game/EventLog.h"
 
 namespace zv {
 class Layer;
 class Node;
 class Scene;
 }  // namespace zv
-
-struct RecordedEvent {
-    double t = 0;                  // frames since launch times the frame interval
-    unsigned long long frame = 0;  // frames since launch
-    zv::Event event;
-};
 
 struct SimulatorOptions {
     zv::Size window{1024, 768};
@@ -102,6 +97,3 @@ private:
     std::function<void()> stepFrame_;
     std::vector<RecordedEvent> events_;
 };
-
-// The folder of the built assets.
-std::string defaultAssetRoot();

@@ -4,7 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/Host.h"
 #include "app/JniHost.h"
-#include "platform/GameScenes.h"
+#include "game/GameScenes.h"
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     static JniHost host(vm);
