@@ -36,7 +36,18 @@ def wait_for(path, what, proc):
 
 
 def check(what, command, ready, log, sig, outdir, env):
-    proc = subprocess.Popen(command, cwd=outdir, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    # In a session of its own, and ended with this script however it ends.
+    proc = subprocess.Popen(command, cwd=outdir, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                            start_new_session=True)
+    try:
+        signalled(what, proc, ready, log, sig, outdir)
+    finally:
+        if proc.poll() is None:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
+
+
+def signalled(what, proc, ready, log, sig, outdir):
     wait_for(os.path.join(outdir, ready), what, proc)
     proc.send_signal(sig)
     try:
