@@ -12,6 +12,8 @@
 #include "app/Globals.h"
 #include "engine/actions/Tween.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
 #include "experiments/Level4.h"
@@ -19,6 +21,8 @@
 #include "platform/GameScenes.h"
 #include "tools/monkey/Invariants.h"
 #include "tools/monkey/Probes.h"
+#include "tools/replay/ReplayRunner.h"
+#include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
 
 namespace {
@@ -261,5 +265,52 @@ TEST(MonkeyRules, GuidedStartsPlayTheirScriptToTheirStepAndStop) {
         ASSERT_TRUE(run.highestSteps.count(start.experiment)) << start.describe();
         EXPECT_GE(run.highestSteps.at(start.experiment), step) << start.describe();
         EXPECT_EQ(run.screenAtEnd, experimentEntry(start.experiment)->sceneClass) << start.describe();
+    }
+}
+
+// Taps on the tornado's settings button 5 s of play apart: under a layer
+// left on top that eats every touch (nothing a player sees, nothing Tab
+// knows), they go unanswered, and the rule breaks at the tap that ends
+// 10 s of them; answered, they break nothing.
+TEST(MonkeyRules, TheProgressRuleBreaksAtTheTapThatEndsTenSecondsUnanswered) {
+    registerGameScenes();
+    for (const bool eaten : {false, true}) {
+        SimulatorOptions options;
+        options.experiment = 9;
+        Simulator sim(options);
+        sim.frames(1);
+        sim.tap({300, 300});
+        sim.tap({512, 384});
+        sim.advance(3);
+        if (eaten) {
+            zv::Layer* lid = zv::Layer::create();
+            sim.runningLayer()->addChild(lid, 100000);
+            auto* listener = zv::EventListenerTouchOneByOne::create();
+            listener->setSwallowTouches(true);
+            listener->onTouchBegan = [](zv::Touch*) { return true; };
+            zv::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, lid);
+        }
+        monkey::Invariants rules(sim);
+        const std::vector<monkey::AnsweringPlace> places = monkey::answeringPlaces(sim);
+        ASSERT_FALSE(places.empty());
+        ASSERT_EQ(places.front().node, "settingsButton");
+        const zv::Vec2 at = places.front().middle();
+        const std::string tap = "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
+        const ParsedScript script = parseReplayScript(tap + "\nwait 5\n" + tap + "\nwait 5\n" + tap + "\n");
+        ASSERT_TRUE(script.ok()) << script.error;
+        std::vector<std::string> broken;
+        for (const ReplayCommand& command : script.commands) {
+            rules.sending(command);
+            runReplayCommand(sim, command);
+            broken.push_back(ruleBroken(rules));
+        }
+        for (size_t i = 0; i + 1 < broken.size(); ++i) EXPECT_EQ(broken[i], "") << "command " << i;
+        if (eaten)
+            EXPECT_NE(broken.back().find("3 taps on places that must answer went unanswered over 10.0 s of play, from "
+                                         "Level4 settingsButton at 0.0 s"),
+                      std::string::npos)
+                << broken.back();
+        else
+            EXPECT_EQ(broken.back(), "");
     }
 }

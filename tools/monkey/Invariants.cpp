@@ -94,9 +94,19 @@ const std::map<int, int>& lastSteps() {
     return steps;
 }
 
+Invariants::Invariants(Simulator& sim) : sim_(sim), clockRead_(sim.time()) {}
+
 std::vector<std::string> ruleDescriptions() { return {kScene, kPause, kSteps, kOnScreen, kMusic, kAnswers}; }
 
+void Invariants::readClock() {
+    // Background commands take no frames: every frame since the last look
+    // was played in the state the game is in now.
+    if (!background_) play_ += sim_.time() - clockRead_;
+    clockRead_ = sim_.time();
+}
+
 void Invariants::sending(const ReplayCommand& command) {
+    readClock();
     watched_.reset();
     if (command.kind != ReplayCommand::Kind::Tap || background_) return;
     const zv::Vec2 at{static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])};
@@ -111,10 +121,7 @@ void Invariants::sending(const ReplayCommand& command) {
 }
 
 std::optional<Violation> Invariants::check() {
-    // Background commands take no frames: every frame since the last look
-    // was played in the state the game is in now.
-    if (!background_) play_ += sim_.time() - clockRead_;
-    clockRead_ = sim_.time();
+    readClock();
     if (auto v = checkScene()) return v;
     if (auto v = checkPause()) return v;
     if (auto v = checkStepIndex()) return v;

@@ -48,14 +48,15 @@ constexpr double kLongestUnanswered = 10;
 // answered.
 class Invariants {
 public:
-    explicit Invariants(Simulator& sim) : sim_(sim) {}
+    explicit Invariants(Simulator& sim);
     void setInBackground(bool background) { background_ = background; }
     [[nodiscard]] bool inBackground() const { return background_; }
     // Told of each command before it runs: a tap on a place that must
     // answer is watched.
     void sending(const ReplayCommand& command);
     [[nodiscard]] std::optional<Violation> check();
-    // Seconds of play so far: the game's frames in the foreground.
+    // Seconds of play so far: the game's frames in the foreground since
+    // the rules began to watch.
     [[nodiscard]] double playSeconds() const { return play_; }
 
     // The highest step index seen in each experiment, by its number.
@@ -68,6 +69,7 @@ private:
     [[nodiscard]] std::optional<Violation> checkNodesOnScreen();
     [[nodiscard]] std::optional<Violation> checkMusic() const;
     [[nodiscard]] std::optional<Violation> checkAnswers();
+    void readClock();
 
     Simulator& sim_;
     bool background_ = false;
@@ -89,7 +91,8 @@ private:
     std::map<std::pair<const zv::Node*, std::string>, Rest> rests_;
     const void* restsScene_ = nullptr;
     size_t restsSceneEvents_ = 0;
-    // The play clock, and the game's clock when it was last read.
+    // The play clock since the rules began to watch, and the game's clock
+    // when it was last read.
     double play_ = 0;
     double clockRead_ = 0;
     // The tap on a place that must answer now under way: when it came, and
