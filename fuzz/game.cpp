@@ -1,5 +1,6 @@
 // The whole game, headless, played from fuzzed events: the input's first
-// byte picks the screen it starts on, the rest chooses the monkey's events.
+// byte picks the screen it starts on (an experiment maybe played by its
+// script to one of its steps first), the rest chooses the monkey's events.
 // A broken rule of the monkey's stops the run with the script that broke it.
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,9 @@ constexpr size_t kMostEvents = 120;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     registerGameScenes();
-    const std::vector<monkey::Start> starts = monkey::startingScreens();
+    std::vector<monkey::Start> starts = monkey::startingScreens();
+    const std::vector<monkey::Start> guided = monkey::guidedStarts();
+    starts.insert(starts.end(), guided.begin(), guided.end());
     const monkey::Start& start = starts[data[0] % starts.size()];
     monkey::ByteChoices choices(std::span(data + 1, size - 1));
     const monkey::RunResult run = monkey::runOnce(1, start, choices, kMostEvents);

@@ -14,6 +14,7 @@
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
 #include "framework/ExperimentScene.h"
+#include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
 
 namespace monkey {
@@ -26,6 +27,9 @@ constexpr const char* kSteps = "the step index stays from -1 to its last value a
 constexpr const char* kOnScreen =
     "no node the screen needs is left outside the window (one that pulses there, still, for 60 s of play)";
 constexpr const char* kMusic = "the music plays exactly when the sound switch is on and the game is in the foreground";
+constexpr const char* kAnswers =
+    "the game answers taps where it must (a settings button, the title's sound switch, level select's arrows, a "
+    "dialog's way out) at least once in any 10 s of play";
 
 // Parked nodes wait at (100000000, 100000000); anything this far is parked.
 constexpr float kParkedBeyond = 1e7f;
@@ -84,14 +88,40 @@ zv::Vec2 worldPosition(const zv::Node* node) {
 
 }  // namespace
 
-std::vector<std::string> ruleDescriptions() { return {kScene, kPause, kSteps, kOnScreen, kMusic}; }
+Invariants::Invariants(Simulator& sim) : sim_(sim), clockRead_(sim.time()) {}
+
+std::vector<std::string> ruleDescriptions() { return {kScene, kPause, kSteps, kOnScreen, kMusic, kAnswers}; }
+
+void Invariants::readClock() {
+    // Background commands take no frames: every frame since the last look
+    // was played in the state the game is in now.
+    if (!background_) play_ += sim_.time() - clockRead_;
+    clockRead_ = sim_.time();
+}
+
+void Invariants::sending(const ReplayCommand& command) {
+    readClock();
+    watched_.reset();
+    if (command.kind != ReplayCommand::Kind::Tap || background_) return;
+    const zv::Vec2 at{static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])};
+    for (const AnsweringPlace& place : answeringPlaces(sim_))
+        if (place.surelyHit(at)) {
+            const zv::Layer* layer = sim_.runningLayer();
+            watched_ = watchAnswer(sim_, place);
+            watchedAt_ = play_;
+            watchedOn_ = (layer ? layer->className() : std::string("no screen")) + " " + place.node;
+            return;
+        }
+}
 
 std::optional<Violation> Invariants::check() {
+    readClock();
     if (auto v = checkScene()) return v;
     if (auto v = checkPause()) return v;
     if (auto v = checkStepIndex()) return v;
     if (auto v = checkNodesOnScreen()) return v;
-    return checkMusic();
+    if (auto v = checkMusic()) return v;
+    return checkAnswers();
 }
 
 std::optional<Violation> Invariants::checkScene() const {
@@ -186,6 +216,29 @@ std::optional<Violation> Invariants::checkNodesOnScreen() {
                        static_cast<double>(zv::secondsFromTicks(now - rest->second.since)))};
     }
     return std::nullopt;
+}
+
+std::optional<Violation> Invariants::checkAnswers() {
+    if (!watched_) return std::nullopt;
+    const AnswerWatch watch = *watched_;
+    watched_.reset();
+    if (answered(sim_, watch)) {
+        unanswered_ = 0;
+        return std::nullopt;
+    }
+    if (unanswered_++ == 0) {
+        firstUnansweredAt_ = watchedAt_;
+        firstUnansweredOn_ = watchedOn_;
+    }
+    // A tap may go unheard for a moment (a dialog still sliding in, touch
+    // off while a scene waits to change): only taps unanswered from one end
+    // of 10 s of play to the other fail.
+    if (watchedAt_ - firstUnansweredAt_ < kLongestUnanswered) return std::nullopt;
+    return Violation{kAnswers, watchedOn_,
+                     zv::format("%d taps on places that must answer went unanswered over %.1f s of play, from %s "
+                                "at %.1f s to %s at %.1f s",
+                                unanswered_, watchedAt_ - firstUnansweredAt_, firstUnansweredOn_.c_str(),
+                                firstUnansweredAt_, watchedOn_.c_str(), watchedAt_)};
 }
 
 std::optional<Violation> Invariants::checkMusic() const {

@@ -8,8 +8,10 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/time/Ticks.h"
+#include "tools/monkey/Probes.h"
 
 class Simulator;
+struct ReplayCommand;
 
 namespace zv {
 class Node;
@@ -31,15 +33,26 @@ struct Violation {
 // The names of the rules, as the summary prints them.
 std::vector<std::string> ruleDescriptions();
 
+// Play (time in the foreground, by the game's frames) over which taps on
+// places that must answer may all go unanswered.
+constexpr double kLongestUnanswered = 10;
+
 // Checks the rules after each event of one launch. It remembers what it
-// needs between events: the step index of the experiment on screen, and
-// whether the game is in the background.
+// needs between events: the step index of the experiment on screen,
+// whether the game is in the background, and the taps it waits to see
+// answered.
 class Invariants {
 public:
-    explicit Invariants(Simulator& sim) : sim_(sim) {}
+    explicit Invariants(Simulator& sim);
     void setInBackground(bool background) { background_ = background; }
     [[nodiscard]] bool inBackground() const { return background_; }
+    // Told of each command before it runs: a tap on a place that must
+    // answer is watched.
+    void sending(const ReplayCommand& command);
     [[nodiscard]] std::optional<Violation> check();
+    // Seconds of play so far: the game's frames in the foreground since
+    // the rules began to watch.
+    [[nodiscard]] double playSeconds() const { return play_; }
 
     // The highest step index seen in each experiment, by its number.
     [[nodiscard]] const std::map<int, int>& highestSteps() const { return highest_; }
@@ -50,6 +63,8 @@ private:
     [[nodiscard]] std::optional<Violation> checkStepIndex();
     [[nodiscard]] std::optional<Violation> checkNodesOnScreen();
     [[nodiscard]] std::optional<Violation> checkMusic() const;
+    [[nodiscard]] std::optional<Violation> checkAnswers();
+    void readClock();
 
     Simulator& sim_;
     bool background_ = false;
@@ -71,6 +86,20 @@ private:
     std::map<std::pair<const zv::Node*, std::string>, Rest> rests_;
     const void* restsScene_ = nullptr;
     size_t restsSceneEvents_ = 0;
+    // The play clock since the rules began to watch, and the game's clock
+    // when it was last read.
+    double play_ = 0;
+    double clockRead_ = 0;
+    // The tap on a place that must answer now under way: when it came, and
+    // the screen and place it came on.
+    std::optional<AnswerWatch> watched_;
+    double watchedAt_ = 0;
+    std::string watchedOn_;
+    // Since the last answered one: the first tap not answered and when it
+    // came, and how many there have been.
+    std::string firstUnansweredOn_;
+    double firstUnansweredAt_ = -1;
+    int unanswered_ = 0;
 };
 
 }  // namespace monkey

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
+#include "engine/input/FingerCursor.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
 #include "framework/ExperimentScene.h"
+#include "tools/monkey/Probes.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/Simulator.h"
 
@@ -44,11 +48,23 @@ ReplayCommand command(Kind kind, std::vector<double> numbers = {}) {
     return c;
 }
 
-ReplayCommand keyCommand(zv::KeyCode key) {
-    ReplayCommand c = command(Kind::Key);
+ReplayCommand keyCommand(zv::KeyCode key, Kind kind = Kind::Key) {
+    ReplayCommand c = command(kind);
     c.key = key;
     return c;
 }
+
+// `key NAME S`: pressed, S seconds, released.
+ReplayCommand heldKey(zv::KeyCode key, double seconds) {
+    ReplayCommand c = keyCommand(key);
+    c.numbers = {seconds};
+    return c;
+}
+
+// Play between the monkey's taps on a place that must answer: at most half
+// the longest a game may leave them unanswered, so that two of them, 10 s
+// apart, come before it fails.
+constexpr double kProbeEvery = kLongestUnanswered / 2;
 
 zv::Rect worldBox(const zv::Node* node) {
     const zv::Size size = node->getContentSize();
@@ -67,8 +83,8 @@ public:
     EventMaker(Simulator& sim, Choices& choices) : sim_(sim), choices_(choices), plays_(choices.below(3) == 0) {}
 
     // The next command; actions of several commands (a long press, odd
-    // touches) come out one command at a time.
-    ReplayCommand next(bool inBackground) {
+    // touches, Shift-Tab) come out one command at a time.
+    ReplayCommand next(const Invariants& rules) {
         if (!queued_.empty()) {
             // Made only now: where it goes may depend on what the commands
             // before it did (a pick moves the hint marker onto its target).
@@ -78,34 +94,122 @@ public:
         }
         // In the background nothing can be touched: time passes until the
         // game comes back.
-        if (inBackground) return pick(3) == 0 ? waitCommand() : command(Kind::Foreground);
+        if (rules.inBackground()) return pick(3) == 0 ? waitCommand() : command(Kind::Foreground);
+        if (auto tap = probe(rules.playSeconds())) return *tap;
         return plays_ ? playing() : wandering();
     }
 
 private:
     ReplayCommand wandering() {
         const uint32_t roll = pick(100);
-        if (roll < 30) return command(Kind::Tap, point());
-        if (roll < 44) return drag();
-        if (roll < 56) return carry();
-        if (roll < 60) return command(Kind::Tap, anywhere());
-        if (roll < 65) return longPress();
-        if (roll < 70) return oddTouches();
-        if (roll < 77) return keyCommand(zv::KeyCode::Back);
-        if (roll < 78) return keyCommand(pick(2) == 0 ? zv::KeyCode::Space : zv::KeyCode::A);
-        if (roll < 81) return command(Kind::Background);
-        if (roll < 97) return waitCommand();
+        if (roll < 27) return command(Kind::Tap, point());
+        if (roll < 40) return drag();
+        if (roll < 51) return carry();
+        if (roll < 55) return command(Kind::Tap, anywhere());
+        if (roll < 60) return longPress();
+        if (roll < 65) return oddTouches();
+        if (roll < 71) return keyCommand(zv::KeyCode::Back);
+        if (roll < 81) return keys();
+        if (roll < 84) return command(Kind::Background);
+        if (roll < 98) return waitCommand();
         return command(Kind::Frames, {static_cast<double>(1 + pick(10))});
     }
 
     ReplayCommand playing() {
         const uint32_t roll = pick(100);
-        if (roll < 50) return carry();
-        if (roll < 65) return command(Kind::Tap, busyPoint());
-        if (roll < 72) return command(Kind::Tap, point());
-        if (roll < 95) return waitCommand();
-        if (roll < 98) return keyCommand(zv::KeyCode::Back);
+        if (roll < 45) return carry();
+        if (roll < 58) return command(Kind::Tap, busyPoint());
+        if (roll < 65) return command(Kind::Tap, point());
+        if (roll < 72) return keyboardCarry();
+        if (roll < 75) return keys();
+        if (roll < 96) return waitCommand();
+        if (roll < 99) return keyCommand(zv::KeyCode::Back);
         return command(Kind::Background);
+    }
+
+    // Now and then, once no action of several commands is under way and the
+    // keyboard's finger is up (a real touch would lift it: a keyboard drag
+    // would drop where it is), a tap on a place that must answer; where
+    // another tap undoes its answer, that one too, so the screen stays as
+    // the monkey's other events left it. A finger held down too long is
+    // tapped over all the same.
+    std::optional<ReplayCommand> probe(double play) {
+        if (!queued_.empty() || play - lastProbe_ < kProbeEvery) return std::nullopt;
+        if (zv::Director::getInstance().getFingerCursor().isFingerDown() && play - lastProbe_ < 2 * kProbeEvery)
+            return std::nullopt;
+        const std::vector<AnsweringPlace> places = answeringPlaces(sim_);
+        if (places.empty()) return std::nullopt;
+        lastProbe_ = play;
+        const AnsweringPlace& place = places.front();
+        if (!place.undoneBy.empty()) {
+            if (place.settles > 0)
+                queued_.emplace_back([seconds = place.settles] { return command(Kind::Wait, {seconds}); });
+            queued_.emplace_back([this, undoing = place.undoneBy] {
+                const std::optional<AnsweringPlace> undo = answeringPlace(sim_, undoing);
+                return undo ? tapAt(undo->middle()) : command(Kind::Frames, {1});
+            });
+        }
+        return tapAt(place.middle());
+    }
+
+    static ReplayCommand tapAt(zv::Vec2 at) { return command(Kind::Tap, {tenth(at.x), tenth(at.y)}); }
+
+    zv::KeyCode arrow() {
+        constexpr zv::KeyCode kArrows[] = {zv::KeyCode::Left, zv::KeyCode::Right, zv::KeyCode::Up, zv::KeyCode::Down};
+        return kArrows[pick(4)];
+    }
+
+    // The keys keyboard play uses, as the replay scripts send them: Tab and
+    // Shift-Tab, the arrows tapped and held, Space and Enter tapped and held
+    // (half a second grabs), a keyboard drag (Space held while an arrow
+    // moves the finger), a cursor key's press or release alone, and keys the
+    // finger does not use.
+    ReplayCommand keys() {
+        switch (pick(12)) {
+            case 0:
+            case 1:
+            case 2:
+                return keyCommand(zv::KeyCode::Tab);
+            case 3:
+                queued_.emplace_back([] { return keyCommand(zv::KeyCode::Tab); });
+                queued_.emplace_back([] { return keyCommand(zv::KeyCode::Shift, Kind::KeyUp); });
+                return keyCommand(zv::KeyCode::Shift, Kind::KeyDown);
+            case 4:
+                return keyCommand(arrow());
+            case 5:
+                return heldKey(arrow(), tenth(0.1 + pick(15) * 0.1));
+            case 6:
+                return keyCommand(pick(2) == 0 ? zv::KeyCode::Space : zv::KeyCode::Enter);
+            case 7:
+                return heldKey(pick(2) == 0 ? zv::KeyCode::Space : zv::KeyCode::Enter, tenth(0.2 + pick(11) * 0.1));
+            case 8: {
+                const zv::KeyCode moving = arrow();
+                queued_.emplace_back([this, moving] { return heldKey(moving, tenth(0.1 + pick(10) * 0.1)); });
+                queued_.emplace_back([] { return keyCommand(zv::KeyCode::Space, Kind::KeyUp); });
+                return keyCommand(zv::KeyCode::Space, Kind::KeyDown);
+            }
+            case 9: {
+                constexpr zv::KeyCode kCursorKeys[] = {zv::KeyCode::Space, zv::KeyCode::Enter, zv::KeyCode::Shift,
+                                                       zv::KeyCode::Left, zv::KeyCode::Up};
+                return keyCommand(kCursorKeys[pick(5)], pick(2) == 0 ? Kind::KeyDown : Kind::KeyUp);
+            }
+            case 10:
+                return keyCommand(
+                    static_cast<zv::KeyCode>(static_cast<int>(zv::KeyCode::A) + static_cast<int>(pick(26))));
+            default:
+                return keyCommand(
+                    static_cast<zv::KeyCode>(static_cast<int>(zv::KeyCode::Num0) + static_cast<int>(pick(10))));
+        }
+    }
+
+    // A carry as keyboard play makes it: Tab to what invites a touch, Space
+    // held to grab it, Tab to where it is wanted (the drop marker comes
+    // first while the finger is down), Space to drop.
+    ReplayCommand keyboardCarry() {
+        queued_.emplace_back([] { return heldKey(zv::KeyCode::Space, tenth(zv::FingerCursor::kGrabSeconds + 0.1)); });
+        queued_.emplace_back([] { return keyCommand(zv::KeyCode::Tab); });
+        queued_.emplace_back([] { return keyCommand(zv::KeyCode::Space); });
+        return keyCommand(zv::KeyCode::Tab);
     }
 
     uint32_t pick(uint32_t bound) { return choices_.below(bound); }
@@ -231,6 +335,7 @@ private:
     Choices& choices_;
     bool plays_ = false;
     std::vector<std::function<ReplayCommand()>> queued_;
+    double lastProbe_ = 0;
 };
 
 SimulatorOptions launchOptions(uint64_t seed, const Start& start) {
@@ -259,11 +364,42 @@ void printRunUnderWay() {
 }
 #endif
 
-// Runs the command and keeps the rules' record of the background up to date.
-void send(Simulator& sim, Invariants& rules, const ReplayCommand& c) {
+// Runs the command and keeps the rules' record of the background up to
+// date; a test's tampering follows it.
+void send(Simulator& sim, Invariants& rules, const Start& start, const ReplayCommand& c) {
+    rules.sending(c);
     runReplayCommand(sim, c);
     if (c.kind == Kind::Background) rules.setInBackground(true);
     if (c.kind == Kind::Foreground) rules.setInBackground(false);
+    if (start.tamper) start.tamper(sim);
+}
+
+// An experiment's replay script as it plays, without its shots and dumps;
+// read once. Empty for an experiment without one.
+const std::vector<ReplayCommand>& experimentScript(int experiment) {
+    static std::map<int, std::vector<ReplayCommand>> scripts;
+    auto [script, added] = scripts.try_emplace(experiment);
+    if (!added) return script->second;
+    if (const ExperimentEntry* entry = experimentEntry(experiment)) {
+        const std::string path = std::string(ZORVIA_SOURCE_DIR) + "/" + replayScriptOf(*entry);
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const ParsedScript parsed = parseReplayScript(text.str());
+        if (!parsed.ok() || parsed.commands.empty())
+            std::fprintf(stderr, "monkey: the replay script of experiment %d (%s) does not play: %s\n", experiment,
+                         path.c_str(), parsed.ok() ? "it is empty or missing" : parsed.error.c_str());
+        for (const ReplayCommand& c : parsed.commands)
+            if (c.kind != Kind::Shot && c.kind != Kind::Dump) script->second.push_back(c);
+    }
+    return script->second;
+}
+
+// The running experiment's number and step index, if one runs.
+std::optional<std::pair<int, int>> experimentStep(const Simulator& sim) {
+    const auto* level = dynamic_cast<const ExperimentScene*>(sim.runningLayer());
+    if (!level) return std::nullopt;
+    return std::make_pair(level->frameParameters().experiment, level->getStepIndex());
 }
 
 }  // namespace
@@ -275,14 +411,31 @@ uint32_t ByteChoices::below(uint32_t bound) {
 }
 
 std::string Start::describe() const {
+    if (scriptToStep)
+        return "experiment " + std::to_string(experiment) + " played by its script to step " +
+               std::to_string(*scriptToStep);
     if (experiment != 0) return "experiment " + std::to_string(experiment);
     return levelSelect ? "level select" : "the title screen";
 }
 
 std::vector<Start> startingScreens() {
-    std::vector<Start> out = {Start{}, Start{0, true}};
+    std::vector<Start> out(2);
+    out[1].levelSelect = true;
     for (const ExperimentEntry& entry : experiments())
-        if (entry.createScene) out.push_back(Start{entry.number, false});
+        if (entry.createScene) out.emplace_back().experiment = entry.number;
+    return out;
+}
+
+std::vector<Start> guidedStarts() {
+    std::vector<Start> out;
+    for (const ExperimentEntry& entry : experiments()) {
+        if (!entry.createScene) continue;
+        for (int step = -1; step <= entry.lastStep; ++step) {
+            Start& start = out.emplace_back();
+            start.experiment = entry.number;
+            start.scriptToStep = step;
+        }
+    }
     return out;
 }
 
@@ -302,19 +455,38 @@ RunResult runOnce(uint64_t seed, const Start& start, Choices& choices, size_t ev
         return true;
     };
     bool stopped = false;
+    auto play = [&](const ReplayCommand& c) {
+        script.push_back(c);
+        send(sim, rules, start, script.back());
+        if (auto v = rules.check()) stopped = broke(*v);
+    };
+    if (start.tamper) start.tamper(sim);
     if (auto v = rules.check()) stopped = broke(*v);
     if (start.levelSelect)
         for (const auto& [kind, numbers] : kToLevelSelect) {
             if (stopped) break;
-            script.push_back(command(kind, numbers));
-            send(sim, rules, script.back());
-            if (auto v = rules.check()) stopped = broke(*v);
+            play(command(kind, numbers));
         }
+    if (start.scriptToStep) {
+        // Up to the step, and then maybe the script's next waits, up to
+        // two, while the step stays: the monkey comes in as soon as it is
+        // reached or once what it set going has played.
+        std::optional<uint32_t> waits;
+        for (const ReplayCommand& c : experimentScript(start.experiment)) {
+            if (stopped) break;
+            const std::optional<std::pair<int, int>> at = experimentStep(sim);
+            if (at && at->second >= *start.scriptToStep) {
+                if (!waits) waits = choices.below(3);
+                const bool waiting = c.kind == Kind::Wait || c.kind == Kind::Frames;
+                if (at->second > *start.scriptToStep || !waiting || (*waits)-- == 0) break;
+            }
+            play(c);
+        }
+    }
     while (!stopped && result.events < events && choices.more()) {
-        script.push_back(maker.next(rules.inBackground()));
-        send(sim, rules, script.back());
+        if (const auto at = experimentStep(sim)) result.hammeredSteps[at->first].insert(at->second);
+        play(maker.next(rules));
         ++result.events;
-        if (auto v = rules.check()) stopped = broke(*v);
     }
     gRunUnderWay = {};
     result.highestSteps = rules.highestSteps();
@@ -327,9 +499,10 @@ std::optional<std::pair<size_t, Violation>> replayBreaks(uint64_t seed, const St
                                                          const Violation& like) {
     Simulator sim(launchOptions(seed, start));
     Invariants rules(sim);
+    if (start.tamper) start.tamper(sim);
     for (size_t i = 0; i <= script.size(); ++i) {
         // After the launch first, then after each command.
-        if (i > 0) send(sim, rules, script[i - 1]);
+        if (i > 0) send(sim, rules, start, script[i - 1]);
         if (auto v = rules.check(); v && v->sameAs(like)) return std::make_pair(i == 0 ? 0 : i - 1, *v);
     }
     return std::nullopt;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +13,8 @@
 
 #include "tools/monkey/Invariants.h"
 #include "tools/replay/ReplayScript.h"
+
+class Simulator;
 
 // The monkey: the real game, launched headless through the Simulator, sent
 // random taps, drags, long presses, touches in odd orders, back keys, trips
@@ -52,15 +56,26 @@ private:
 };
 
 // Where a launch starts: the title screen, level select (reached by the
-// script's first commands), or an experiment opened with --experiment.
+// script's first commands), or an experiment opened with --experiment,
+// maybe played by its own replay script until its step index reaches a
+// step (and maybe through the script's next wait or two): the monkey's
+// guided starts, from which its random events are sent at every step.
 struct Start {
     int experiment = 0;
     bool levelSelect = false;
+    std::optional<int> scriptToStep;
+    // A test's way to break the game on purpose: run after the launch and
+    // after every command. The command line never sets it, so a finding
+    // with it replays only in its test.
+    std::function<void(Simulator&)> tamper;
     [[nodiscard]] std::string describe() const;
 };
 // The title screen, level select and every experiment the registry can
 // start (filled by a launch; before any, only the menus).
 std::vector<Start> startingScreens();
+// Every experiment the registry can start that has a replay script, played
+// by it to each of its steps from -1 to its last.
+std::vector<Start> guidedStarts();
 
 struct Finding {
     Violation violation;
@@ -76,6 +91,9 @@ struct RunResult {
     size_t events = 0;
     std::optional<Finding> finding;
     std::map<int, int> highestSteps;
+    // The step indexes of each experiment at which the monkey's own events
+    // were sent (not a guided start's script).
+    std::map<int, std::set<int>> hammeredSteps;
     std::string screenAtEnd;
 };
 
