@@ -30,37 +30,11 @@ constexpr zv::Vec2 kSecondTap{450, 486.27f};
 // Held here, the drill touches the square 100 units left of the hole.
 constexpr zv::Vec2 kDrillHeld{560, 440};
 constexpr zv::Vec2 kBubble{493.52f, 349.56f};
-constexpr float kParked = 100000000.0f;
+
 const std::vector<std::string> kPickThenWrong = {"Button Tap.wav", "Wrong_tap.wav"};
 
 class Level10Test : public ExperimentTest<Level10, 1> {
 protected:
-    // Plays from the detail screen until the step index is `step`, every
-    // pause over and every item that step needs on the shelf.
-    void playTo(int step) {
-        startPlay();
-        sim.advance(3);
-        if (step >= 1) place("bucketPanel", kBucket, 1);
-        if (step >= 2) place("drillPanel", kDrillHeld, 3);
-        if (step >= 3) place("gasPipePanel", kHole, 6);  // the jug arrives 6 s after
-        if (step >= 4) place("jugPanel", kJugTarget, 8);
-        if (step >= 5) {
-            place("dryIceBowlPanel", kCap, 1);
-            place("dryIceBowlPanel", kCap, 1);
-        }
-        if (step >= 6) place("capPanel", kCap, 4);  // the towel arrives 4 s after
-        if (step >= 7) place("towelPanel", kTowel, 1);
-        if (step >= 8) place("soapBowlPanel", kSoapWater, 1);
-        if (step >= 9) {
-            sim.tap(layerPoint(kFirstTap));
-            sim.advance(3.1);
-        }
-        if (step >= 10) {
-            sim.tap(layerPoint(kSecondTap));
-            sim.advance(3);
-        }
-        ASSERT_EQ(level()->getStepIndex(), step);
-    }
     void tapEmptyCorner() { sim.tap({100, 650}); }
 };
 
@@ -139,7 +113,7 @@ TEST_F(Level10Test, BuildsTheBubbleMachineAndBurstsTheBubbleWithItsSoundsToTheEx
 }
 
 TEST_F(Level10Test, TheDrillGoesInAndOutAndLeavesAndTheHoleShowsAfterPointSixSeconds) {
-    playTo(1);
+    playScriptTo(1);
     place("drillPanel", kDrillHeld, 0);
     EXPECT_TRUE(hidden("drillPanel"));
     game::expectNear(designPosition("drill"), {493.19f, 429.8f});
@@ -155,7 +129,7 @@ TEST_F(Level10Test, TheDrillGoesInAndOutAndLeavesAndTheHoleShowsAfterPointSixSec
 }
 
 TEST_F(Level10Test, TheJugPoursAndTheWaterRisesUntilTouchComesBackWithTheDryIce) {
-    playTo(3);
+    playScriptTo(3);
     place("jugPanel", kJugTarget, 0);
     game::expectNear(designPosition("jug"), {610, 570});
     EXPECT_TRUE(hidden("jugPanel"));
@@ -175,7 +149,7 @@ TEST_F(Level10Test, TheJugPoursAndTheWaterRisesUntilTouchComesBackWithTheDryIce)
 }
 
 TEST_F(Level10Test, TheFirstPieceOfDryIceFillsTheLeftSlotAndTheSecondTheRightThenNoMoreCanBePicked) {
-    playTo(4);
+    playScriptTo(4);
     EXPECT_EQ(node("bucketSmoke")->getOpacity(), 0);
     place("dryIceBowlPanel", kCap, 0);
     EXPECT_TRUE(hidden("dryIce1"));
@@ -183,7 +157,7 @@ TEST_F(Level10Test, TheFirstPieceOfDryIceFillsTheLeftSlotAndTheSecondTheRightThe
     EXPECT_FALSE(hidden("dryIce1"));
     EXPECT_TRUE(hidden("dryIce2"));
     EXPECT_TRUE(hidden("fallingDryIce"));
-    EXPECT_EQ(node("fallingDryIce")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("fallingDryIce")));
     sim.advance(1.6);
     EXPECT_EQ(node("bucketSmoke")->getOpacity(), 255) << "smoke fills the bucket";
     game::expectNear(designPosition("dryIceBowlPanel"), {500, 200});
@@ -191,13 +165,13 @@ TEST_F(Level10Test, TheFirstPieceOfDryIceFillsTheLeftSlotAndTheSecondTheRightThe
     place("dryIceBowlPanel", kCap, 1);
     EXPECT_FALSE(hidden("dryIce2"));
     EXPECT_EQ(level()->getStepIndex(), 5);
-    EXPECT_EQ(node("dryIceBowlPanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("dryIceBowlPanel")));
     EXPECT_TRUE(hidden("dryIceBowlPanel"));
     EXPECT_GT(node("capPanel")->getNumberOfRunningActions(), 0u) << "the lid pulses next";
 }
 
 TEST_F(Level10Test, ASuccessDuringTheMoveSwallowsTheRestOfThatTouch) {
-    playTo(-1);
+    playScriptTo(-1);
     const game::Mark t = game::mark(sim);
     sim.down(at("bucketPanel"));
     sim.move(layerPoint(kBucket));
@@ -219,11 +193,11 @@ const char* twinOf(const std::string& item) {
 }
 
 TEST_P(Level10WrongDropTest, ALiftOffTargetSendsTheItemBackPulsingBelowCarriedItems) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     expectSentBack(GetParam());
     if (const char* twin = twinOf(GetParam().item)) {
         EXPECT_TRUE(hidden(twin)) << twin << " goes away again";
-        EXPECT_EQ(node(twin)->getPositionX(), kParked);
+        EXPECT_TRUE(game::parked(node(twin)));
     }
 }
 
@@ -239,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level10WrongDropTest,
                          [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(Level10Test, APieceOfDryIceLiftedOffTheBucketGoesBackIntoItsBowl) {
-    playTo(4);
+    playScriptTo(4);
     const game::Mark t = game::mark(sim);
     sim.down(at("dryIceBowlPanel"));
     EXPECT_FALSE(hidden("fallingDryIce"));
@@ -249,7 +223,7 @@ TEST_F(Level10Test, APieceOfDryIceLiftedOffTheBucketGoesBackIntoItsBowl) {
     EXPECT_EQ(filesOf(cuesSince(sim, t)), kPickThenWrong);
     EXPECT_EQ(level()->getStepIndex(), 4);
     EXPECT_TRUE(hidden("fallingDryIce"));
-    EXPECT_EQ(node("fallingDryIce")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("fallingDryIce")));
     game::expectNear(designPosition("dryIceBowlPanel"), {500, 200});
     EXPECT_GT(node("dryIceBowlPanel")->getNumberOfRunningActions(), 0u) << "pulsing again";
 }
@@ -266,7 +240,7 @@ void PrintTo(const LiftAnywhere& c, std::ostream* out) { *out << c.name; }
 class Level10LiftAnywhereTest : public Level10Test, public ::testing::WithParamInterface<LiftAnywhere> {};
 
 TEST_P(Level10LiftAnywhereTest, ATapOnAnEmptyPlaceAnswersOnlyWhereAnItemWaits) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     const game::Mark t = game::mark(sim);
     tapEmptyCorner();
     EXPECT_EQ(filesOf(cuesSince(sim, t)), GetParam().cues);
@@ -311,7 +285,7 @@ TEST_F(Level10Test, TheDrillPickedWhileSlidingInComesBackWholeOnItsShelfPlace) {
 }
 
 TEST_F(Level10Test, ASoapBowlStillSlidingInWhenALiftSendsItBackStaysOnItsPlace) {
-    playTo(5);
+    playScriptTo(5);
     place("capPanel", kCap, 1.5);  // the towel is on its way, the soap bowl not yet
     place("towelPanel", kTowel, 1.1);
     ASSERT_EQ(level()->getStepIndex(), 7);
@@ -326,7 +300,7 @@ TEST_F(Level10Test, ASoapBowlStillSlidingInWhenALiftSendsItBackStaysOnItsPlace) 
 }
 
 TEST_F(Level10Test, BeforeTheDrillIsPickedADragToTheHoleCannotDrill) {
-    playTo(1);
+    playScriptTo(1);
     sim.drag({100, 650}, layerPoint(kDrillHeld));
     EXPECT_EQ(level()->getStepIndex(), 1);
     EXPECT_TRUE(hidden("drill"));
@@ -334,10 +308,10 @@ TEST_F(Level10Test, BeforeTheDrillIsPickedADragToTheHoleCannotDrill) {
 }
 
 TEST_F(Level10Test, TheHoseTakesTwoTapsThreeSecondsApartAndTheBubbleCanBeTappedOnceWhole) {
-    playTo(8);
+    playScriptTo(8);
     const game::Mark t = game::mark(sim);
     sim.tap(layerPoint(kFirstTap));
-    EXPECT_EQ(level()->getHintMarker()->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(level()->getHintMarker()));
     sim.advance(2.9);
     sim.tap(layerPoint(kSecondTap));
     EXPECT_EQ(level()->getStepIndex(), 9) << "touch is still off";
@@ -366,7 +340,7 @@ TEST_F(Level10Test, TheHoseTakesTwoTapsThreeSecondsApartAndTheBubbleCanBeTappedO
 }
 
 TEST_F(Level10Test, ColumnOpenedBeforeTheLastTapStaysOpenAndAfterItNoTouchChangesAnything) {
-    playTo(10);
+    playScriptTo(10);
     SettingPnl* panel = level()->getSettingPanel();
     panel->openClose(panel);
     sim.advance(1);
@@ -384,7 +358,7 @@ TEST_F(Level10Test, ColumnOpenedBeforeTheLastTapStaysOpenAndAfterItNoTouchChange
 }
 
 TEST_F(Level10Test, RestartsFreshWhileTheJugPoursAndTheBackKeyLeavesAtOnce) {
-    playTo(3);
+    playScriptTo(3);
     place("jugPanel", kJugTarget, 1);
     SettingPnl* panel = level()->getSettingPanel();
     panel->openClose(panel);

@@ -27,24 +27,9 @@ constexpr zv::Vec2 kLeftOfHole{524.98f, 437.88f};
 constexpr zv::Vec2 kFunnelBack{671.86f, 611.55f};
 constexpr zv::Vec2 kJug{783.73f, 696.99f};
 constexpr zv::Vec2 kBalloon{647.86f, 668.45f};
-constexpr float kParked = 100000000.0f;
 
 class Level12Test : public ExperimentTest<Level12, 2> {
 protected:
-    // Plays from the detail screen until the step index is `step`, every
-    // pause over and every item that step needs on the shelf.
-    void playTo(int step) {
-        startPlay();
-        sim.advance(3);
-        if (step >= 1) place("trayPanel", kTrayBack, 1);
-        if (step >= 2) place("waterBottlePanel", kBottle, 1);
-        if (step >= 3) place("screwdriverPanel", kLeftOfHole, 8);
-        if (step >= 4) place("strawPanel", kHole, 1);
-        if (step >= 5) place("gluePanel", kLeftOfHole, 6);
-        if (step >= 6) place("funnelPanel", kFunnelBack, 1);
-        if (step >= 7) place("jugPanel", kJug, 11);  // the balloon arrives 11 s after
-        ASSERT_EQ(level()->getStepIndex(), step);
-    }
     void tapEmptyCorner() { sim.tap({100, 650}); }
 };
 
@@ -118,7 +103,7 @@ TEST_F(Level12Test, BuildsTheFountainAndLetsTheBalloonPushTheWaterOutWithItsSoun
 }
 
 TEST_F(Level12Test, TheBottleFillsThroughTheFunnelWhichIsLiftedAwayAsTheBalloonComes) {
-    playTo(6);
+    playScriptTo(6);
     place("jugPanel", kJug, 0);
     EXPECT_EQ(node("funnelFront")->getLocalZOrder(), 1) << "in front of the pouring jug";
     sim.advance(1.45);
@@ -137,7 +122,7 @@ TEST_F(Level12Test, TheBottleFillsThroughTheFunnelWhichIsLiftedAwayAsTheBalloonC
 }
 
 TEST_F(Level12Test, TheFountainRunsFromOneSecondAndTheBottleIsEmptyAtTwoPointNine) {
-    playTo(7);
+    playScriptTo(7);
     place("balloonPanel", kBalloon, 0);
     game::expectNear(designPosition("balloon"), kBalloon);
     EXPECT_EQ(node("balloon")->getLocalZOrder(), 100);
@@ -155,7 +140,7 @@ TEST_F(Level12Test, TheFountainRunsFromOneSecondAndTheBottleIsEmptyAtTwoPointNin
 }
 
 TEST_F(Level12Test, TheBalloonsShelfItemStaysAwayAfterItsDropAndLaterTouchesDoNothing) {
-    playTo(7);
+    playScriptTo(7);
     const game::Mark t = game::mark(sim);
     sim.down(at("balloonPanel"));
     sim.move(layerPoint(kBalloon));
@@ -176,7 +161,7 @@ TEST_F(Level12Test, TheBalloonsShelfItemStaysAwayAfterItsDropAndLaterTouchesDoNo
 }
 
 TEST_F(Level12Test, ASuccessDuringTheMoveSwallowsTheRestOfThatTouch) {
-    playTo(-1);
+    playScriptTo(-1);
     const game::Mark t = game::mark(sim);
     sim.down(at("trayPanel"));
     sim.move(layerPoint(kTrayBack));
@@ -187,7 +172,7 @@ TEST_F(Level12Test, ASuccessDuringTheMoveSwallowsTheRestOfThatTouch) {
 }
 
 TEST_F(Level12Test, TheBottleFollowsAnyDragAtItsStepButOnlyAPickedOneReachesItsTarget) {
-    playTo(1);
+    playScriptTo(1);
     const game::Mark t = game::mark(sim);
     sim.down({100, 650});
     sim.move(layerPoint(kBottle));
@@ -214,7 +199,7 @@ void PrintTo(const LeftOffsetDrop& c, std::ostream* out) { *out << c.name; }
 class Level12LeftOffsetTest : public Level12Test, public ::testing::WithParamInterface<LeftOffsetDrop> {};
 
 TEST_P(Level12LeftOffsetTest, ReachesOnlyTheSquareLeftOfTheHole) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     sim.down(at(GetParam().item));
     sim.move(layerPoint(kHole));
     EXPECT_EQ(level()->getStepIndex(), GetParam().step);
@@ -242,11 +227,11 @@ const char* twinOf(const std::string& item) {
 }
 
 TEST_P(Level12WrongDropTest, ALiftOffTargetSendsTheItemBackPulsingBelowCarriedItems) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     expectSentBack(GetParam());
     if (const char* twin = twinOf(GetParam().item)) {
         EXPECT_TRUE(hidden(twin)) << twin << " goes away again";
-        EXPECT_EQ(node(twin)->getPositionX(), kParked);
+        EXPECT_TRUE(game::parked(node(twin)));
     }
 }
 
@@ -262,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level12WrongDropTest,
                          [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(Level12Test, ATapAnywhereIsAWrongDropOfTheWaitingItemFromTheBottleOnButNotOfTheTray) {
-    playTo(-1);
+    playScriptTo(-1);
     game::Mark t = game::mark(sim);
     tapEmptyCorner();
     EXPECT_TRUE(cuesSince(sim, t).empty());
@@ -320,7 +305,7 @@ TEST_F(Level12Test, TheScrewdriverPickedWhileSlidingInComesBackWholeOnItsShelfPl
 }
 
 TEST_F(Level12Test, RestartsFreshDuringTheFountainAndTheBackKeyLeavesAtOnce) {
-    playTo(7);
+    playScriptTo(7);
     place("balloonPanel", kBalloon, 1);
     expectRestartsFresh();
     startPlay();

@@ -34,7 +34,6 @@ zv::Vec2 spoonTip(int g) { return {columnX(g) + 45, 720}; }
 zv::Vec2 glassPour(int g) { return {columnX(g) + 60, 675}; }
 constexpr zv::Vec2 kJugHome{512, 250};
 constexpr zv::Vec2 kSpoonHome{517.51f, 230};
-constexpr float kParked = 100000000.0f;
 
 std::string named(const char* stem, int g) { return stem + std::to_string(g); }
 
@@ -56,7 +55,7 @@ protected:
     zv::Vec2 at(const char* stem, int g) const { return at(named(stem, g)); }
     int step() const { return level()->getStepIndex(); }
     int glass() const { return level()->getGlassIndex(); }
-    bool parked(const zv::Node* n) const { return n->getPositionX() == kParked; }
+    static bool parked(const zv::Node* n) { return game::parked(n); }
     int actions(const zv::Node* n) const { return n->getNumberOfRunningActions(); }
 
     // The finger goes down on `from` (window) and moves once, onto the design

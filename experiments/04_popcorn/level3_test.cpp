@@ -25,22 +25,9 @@ constexpr zv::Vec2 kPowderBowl{766.54f, 510.7f};
 constexpr zv::Vec2 kSpoonTarget{730.22f, 564.21f};
 constexpr zv::Vec2 kFirstKernelInGlass{472.12f, 353.44f};
 constexpr zv::Vec2 kLastKernelInGlass{552, 421.37f};
-constexpr float kParked = 100000000.0f;
 
 class Level3Test : public ExperimentTest<Level3, 4> {
 protected:
-    // Plays from the detail screen until the step index is `step`, every
-    // pause over and every item that step needs on the shelf.
-    void playTo(int step) {
-        startPlay();
-        sim.advance(4);
-        if (step >= 1) place("glassPanel", kGlass, 1);
-        if (step >= 2) place("popcornBowlPanel", kBowl, 4.2);
-        if (step >= 3) place("vinegarBottlePanel", kVinegar, 2.7 + 4);
-        if (step >= 4) place("powderBowlPanel", kPowderBowl, 1);
-        if (step >= 5) place("spoonPanel", kSpoonTarget, 3);
-        ASSERT_EQ(level()->getStepIndex(), step);
-    }
     float rotationOf(int k) const { return node(numbered("kernel%d", k))->getRotation(); }
 };
 
@@ -66,13 +53,13 @@ TEST_F(Level3Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
     const double bowlDrop = sim.time();
     place("popcornBowlPanel", kBowl, 4.2);
     EXPECT_EQ(level()->getStepIndex(), 2);
-    EXPECT_EQ(node("popcornBowlPanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("popcornBowlPanel")));
     EXPECT_TRUE(hidden("popcornBowlPanel"));
 
     const double vinegarDrop = sim.time();
     place("vinegarBottlePanel", kVinegar, 2.7);
     EXPECT_EQ(level()->getStepIndex(), 3);
-    EXPECT_EQ(node("vinegarBottlePanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("vinegarBottlePanel")));
     sim.advance(4);
     game::expectNear(designPosition("powderBowlPanel"), {700, 180});
     game::expectNear(designPosition("spoonPanel"), {250, 175});
@@ -85,7 +72,7 @@ TEST_F(Level3Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
     const game::Mark spoonMark = game::mark(sim);
     place("spoonPanel", kSpoonTarget, 0);
     EXPECT_EQ(level()->getStepIndex(), 5);
-    EXPECT_EQ(node("spoonPanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("spoonPanel")));
     game::expectNear(designPosition("spoon"), {810, 600});
     EXPECT_FALSE(level()->getSettingPanel()->isOpen());
     sim.advance(3);
@@ -120,7 +107,7 @@ TEST_F(Level3Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
 }
 
 TEST_F(Level3Test, TheFourteenthDropSoundAndTheReturnOfTouchShareOneTick) {
-    playTo(1);
+    playScriptTo(1);
     const game::Mark t = game::mark(sim);
     const double drop = sim.time();
     place("popcornBowlPanel", kBowl, 0);
@@ -137,7 +124,7 @@ TEST_F(Level3Test, TheFourteenthDropSoundAndTheReturnOfTouchShareOneTick) {
 }
 
 TEST_F(Level3Test, ThePopcornFliesInOneAfterAnotherAndIsAllInTheGlassAtFourPointEight) {
-    playTo(1);
+    playScriptTo(1);
     place("popcornBowlPanel", kBowl, 0);
     EXPECT_FALSE(hidden("kernel14"));
     sim.advance(0.6);
@@ -153,7 +140,7 @@ TEST_F(Level3Test, ThePopcornFliesInOneAfterAnotherAndIsAllInTheGlassAtFourPoint
 }
 
 TEST_F(Level3Test, AfterTheSpoonTheWaterFizzesAndThePopcornDancesWhateverThePlayerDoes) {
-    playTo(4);
+    playScriptTo(4);
     const game::Mark t = game::mark(sim);
     place("spoonPanel", kSpoonTarget, 0);
     const double drop = sim.time();
@@ -178,7 +165,7 @@ TEST_F(Level3Test, AfterTheSpoonTheWaterFizzesAndThePopcornDancesWhateverThePlay
 // One vinegar drop: the powder bowl, idle off the left edge, must not follow
 // the same finger; it comes in when touch does.
 TEST_F(Level3Test, ASuccessfulDropMovesNothingElseInTheSameMove) {
-    playTo(2);
+    playScriptTo(2);
     sim.down(at("vinegarBottlePanel"));
     sim.move(layerPoint(kVinegar));
     EXPECT_EQ(level()->getStepIndex(), 3);
@@ -192,7 +179,7 @@ TEST_F(Level3Test, ASuccessfulDropMovesNothingElseInTheSameMove) {
 class Level3WrongDropTest : public Level3Test, public ::testing::WithParamInterface<WrongDrop> {};
 
 TEST_P(Level3WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     expectSentBack(GetParam());
     // Carried in the item's place, the bottle and the spoon go away again.
     for (const char* twin : {"vinegarBottle", "spoon"}) EXPECT_TRUE(hidden(twin)) << twin;

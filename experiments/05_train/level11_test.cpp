@@ -23,24 +23,8 @@ constexpr zv::Vec2 kMagnet1{175, 359.44f};
 constexpr zv::Vec2 kLeftCap{504.54f, 357.01f};
 constexpr zv::Vec2 kRightCap{734.76f, 358.95f};
 constexpr zv::Vec2 kSpringMouth{882, 554.15f};
-constexpr float kParked = 100000000.0f;
 
-class Level11Test : public ExperimentTest<Level11, 5> {
-protected:
-    // Plays from the detail screen until the step index is `step`, every
-    // pause over.
-    void playTo(int step) {
-        startPlay();
-        sim.advance(3);
-        if (step >= 1) place("springPanel", kSpring, 1);
-        if (step >= 2) place("batteryPanel", kBattery, 1);
-        if (step >= 3) place("magnetPanel", kMagnet1, 1);
-        if (step >= 4) place("magnet1", kLeftCap, 1);
-        if (step >= 5) place("magnet2", kRightCap, 1);
-        if (step >= 6) place("train", kSpringMouth, 3);
-        ASSERT_EQ(level()->getStepIndex(), step);
-    }
-};
+using Level11Test = ExperimentTest<Level11, 5>;
 
 TEST_F(Level11Test, BuildsTheTrainAndRunsItTwiceThroughTheSpringToTheExplanation) {
     EXPECT_EQ(whichLevel, 5);
@@ -70,7 +54,7 @@ TEST_F(Level11Test, BuildsTheTrainAndRunsItTwiceThroughTheSpringToTheExplanation
     EXPECT_FALSE(hidden("train"));
     for (const char* gone : {"battery", "leftMagnetCap", "rightMagnetCap"}) EXPECT_TRUE(hidden(gone)) << gone;
     for (const char* gone : {"magnet1", "magnet2", "springPanel", "batteryPanel", "magnetPanel"})
-        EXPECT_EQ(node(gone)->getPositionX(), kParked) << gone;
+        EXPECT_TRUE(game::parked(node(gone))) << gone;
 
     // The first run: through the spring, then back on the table at 2.6 s.
     const double firstDrop = sim.time();
@@ -118,7 +102,7 @@ TEST_F(Level11Test, BuildsTheTrainAndRunsItTwiceThroughTheSpringToTheExplanation
 class Level11WrongDropTest : public Level11Test, public ::testing::WithParamInterface<WrongDrop> {};
 
 TEST_P(Level11WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     expectSentBack(GetParam());
 }
 
@@ -149,7 +133,7 @@ TEST_F(Level11Test, ATapAnywhereOnceTheTrainIsReadyPutsItBackAndStacksAPulse) {
         sim.down(at("train"));
         EXPECT_EQ(node("train")->getNumberOfRunningActions(), 0u);
     };
-    playTo(5);
+    playScriptTo(5);
     tapTheTable(5);
     sim.move(layerPoint(kSpringMouth));
     sim.up(layerPoint(kSpringMouth));
@@ -158,7 +142,7 @@ TEST_F(Level11Test, ATapAnywhereOnceTheTrainIsReadyPutsItBackAndStacksAPulse) {
 }
 
 TEST_F(Level11Test, ADropIntoTheSpringIsNotAnsweredByTheWrongSoundWhenTheFingerLifts) {
-    playTo(5);
+    playScriptTo(5);
     const game::Mark t = game::mark(sim);
     sim.down(at("train"));
     sim.move(layerPoint(kSpringMouth));
@@ -170,7 +154,7 @@ TEST_F(Level11Test, ADropIntoTheSpringIsNotAnsweredByTheWrongSoundWhenTheFingerL
 }
 
 TEST_F(Level11Test, AfterTheSecondRunNoTouchChangesAnything) {
-    playTo(6);
+    playScriptTo(6);
     place("train", kSpringMouth, 3);
     const game::Mark t = game::mark(sim);
     sim.tap({900, 650});

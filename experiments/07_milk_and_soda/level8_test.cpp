@@ -31,33 +31,15 @@ constexpr zv::Vec2 kMilkHome{350, 220};
 // Nothing of the scene stands here.
 constexpr zv::Vec2 kEmptySpot{150, 650};
 
-// How far the play has got before a test's own touches.
-enum class Reached { Nothing, BottleStanding, CapOff, MilkPoured, BottleClosed };
+// How far the play has got before a test's own touches: the step index.
+constexpr int kNothing = -1;
+constexpr int kBottleStanding = 1;
+constexpr int kCapOff = 3;
+constexpr int kMilkPoured = 4;
 
 class Level8Test : public ExperimentTest<Level8, 7> {
 protected:
     std::string caption() const { return dynamic_cast<zv::Label*>(node("timeLabel"))->getString(); }
-
-    // Each step waits until the next one can be done: the pause is over and
-    // the hint marker has come to the next thing to touch.
-    void playTo(Reached reached) {
-        startPlay();
-        sim.advance(3);
-        if (reached == Reached::Nothing) return;
-        sim.drag(at("colaBottlePanel"), layerPoint(kBottle));
-        sim.advance(1);
-        if (reached == Reached::BottleStanding) return;
-        sim.drag(at("milkPacketPanel"), layerPoint(kCartonBeside));
-        sim.advance(1.2);
-        sim.tap(layerPoint(kCap));
-        sim.advance(0.5);
-        if (reached == Reached::CapOff) return;
-        sim.drag(at("milkPacket"), layerPoint(kPourPlace));
-        sim.advance(5);
-        if (reached == Reached::MilkPoured) return;
-        sim.drag(at("bottleCap"), layerPoint(kCap));
-        sim.advance(8.2);
-    }
 };
 
 TEST_F(Level8Test, PlaysFromTheBottleThroughFourStagesToTheExplanation) {
@@ -184,7 +166,7 @@ TEST_F(Level8Test, PlaysFromTheBottleThroughFourStagesToTheExplanation) {
 }
 
 TEST_F(Level8Test, RestartsFreshDuringThePourAndTheBackKeyLeavesAtOnce) {
-    playTo(Reached::CapOff);
+    playScriptTo(kCapOff);
     sim.drag(at("milkPacket"), layerPoint(kPourPlace));
     SettingPnl* panel = level()->getSettingPanel();
     panel->openClose(panel);
@@ -200,7 +182,7 @@ TEST_F(Level8Test, RestartsFreshDuringThePourAndTheBackKeyLeavesAtOnce) {
 }
 
 TEST_F(Level8Test, TakingTheCapOffIsNotAnsweredByTheWrongDropSound) {
-    playTo(Reached::BottleStanding);
+    playScriptTo(kBottleStanding);
     sim.drag(at("milkPacketPanel"), layerPoint(kCartonBeside));
     sim.advance(1.2);
     const game::Mark t = game::mark(sim);
@@ -217,7 +199,7 @@ TEST_F(Level8Test, TakingTheCapOffIsNotAnsweredByTheWrongDropSound) {
 }
 
 TEST_F(Level8Test, ACapPickedBeforeTheHintMarkerReachesItKeepsItsTargetOnTheBottle) {
-    playTo(Reached::CapOff);
+    playScriptTo(kCapOff);
     sim.drag(at("milkPacket"), layerPoint(kPourPlace));
     sim.advance(4.5);  // touch is back at 4 s, the marker would reach the cap at 5 s
     ASSERT_TRUE(level()->isTouchOn());
@@ -235,7 +217,7 @@ TEST_F(Level8Test, ACapPickedBeforeTheHintMarkerReachesItKeepsItsTargetOnTheBott
 // A lift that did not complete the step's drop, at each step that has one.
 struct WrongDropCase {
     const char* name;
-    Reached reached;
+    int step;             // where the play has got
     const char* touched;  // the item picked and let go, or null for an empty spot
     const char* returns;  // what goes back, and where
     zv::Vec2 home;
@@ -247,7 +229,7 @@ class Level8WrongDrop : public Level8Test, public ::testing::WithParamInterface<
 
 TEST_P(Level8WrongDrop, PlaysTheWrongSoundAndPutsTheItemBackPulsing) {
     const WrongDropCase& c = GetParam();
-    playTo(c.reached);
+    playScriptTo(c.step);
     const game::Mark t = game::mark(sim);
     sim.tap(c.touched ? at(c.touched) : layerPoint(kEmptySpot));
     std::vector<std::string> expected = {"Wrong_tap.wav"};
@@ -263,16 +245,15 @@ TEST_P(Level8WrongDrop, PlaysTheWrongSoundAndPutsTheItemBackPulsing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachStepWithADrop, Level8WrongDrop,
-    ::testing::Values(
-        WrongDropCase{"bottle", Reached::Nothing, "colaBottlePanel", "colaBottlePanel", kColaHome, -1},
-        WrongDropCase{"cartonLetGo", Reached::BottleStanding, "milkPacketPanel", "milkPacketPanel", kMilkHome, 1},
-        WrongDropCase{"tapBesideTheCarton", Reached::BottleStanding, nullptr, "milkPacketPanel", kMilkHome, 1},
-        WrongDropCase{"tapInsteadOfPouring", Reached::CapOff, nullptr, "milkPacket", kCartonBeside, 3},
-        WrongDropCase{"cap", Reached::MilkPoured, "bottleCap", "bottleCap", kCapOnShelf, 4}),
+    ::testing::Values(WrongDropCase{"bottle", kNothing, "colaBottlePanel", "colaBottlePanel", kColaHome, -1},
+                      WrongDropCase{"cartonLetGo", kBottleStanding, "milkPacketPanel", "milkPacketPanel", kMilkHome, 1},
+                      WrongDropCase{"tapBesideTheCarton", kBottleStanding, nullptr, "milkPacketPanel", kMilkHome, 1},
+                      WrongDropCase{"tapInsteadOfPouring", kCapOff, nullptr, "milkPacket", kCartonBeside, 3},
+                      WrongDropCase{"cap", kMilkPoured, "bottleCap", "bottleCap", kCapOnShelf, 4}),
     [](const ::testing::TestParamInfo<WrongDropCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Level8Test, TheCartonLetGoStaysOffTheSceneAndTheCapShowsItsTargetWhenPickedAgain) {
-    playTo(Reached::BottleStanding);
+    playScriptTo(kBottleStanding);
     sim.tap(at("milkPacketPanel"));
     EXPECT_TRUE(hidden("milkPacket"));
     EXPECT_EQ(node("milkPacket")->getPositionX(), frame::kParkingPoint.x);

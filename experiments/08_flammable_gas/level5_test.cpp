@@ -27,26 +27,10 @@ constexpr zv::Vec2 kHoseMiddle{552.86f, 540};
 constexpr zv::Vec2 kLighterTarget{517.41f, 509};
 constexpr zv::Vec2 kGasBottleHome{540, 250};
 constexpr zv::Vec2 kLighterHome{220, 170};
-constexpr float kParked = 100000000.0f;
 constexpr double kFrame = 1.0 / 60;
 
 class Level5Test : public ExperimentTest<Level5, 8> {
 protected:
-    // Plays from the detail screen until the step index is `step`, every
-    // pause over and the hint marker back where the next tap is asked for.
-    void playTo(int step) {
-        startPlay();
-        sim.advance(4);
-        if (step >= 1) place("soapBucketPanel", kBucket, 1);
-        if (step >= 2) place("gasBottlePanel", kGasBottleTarget, 2);
-        const zv::Vec2 taps[] = {kHoseOutlet, kValve, kValve, kHoseMiddle};
-        for (int s = 3; s <= step && s <= 6; ++s) {
-            sim.tap(layerPoint(taps[s - 3]));
-            sim.advance(2);
-        }
-        if (step >= 7) place("lighterPanel", kLighterTarget, 1.5);
-        ASSERT_EQ(level()->getStepIndex(), step);
-    }
     // Down and up at once on a design point, so that what follows is timed
     // from the touch itself.
     void touchAt(zv::Vec2 p) {
@@ -120,7 +104,7 @@ TEST_F(Level5Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
     EXPECT_EQ(level()->getStepIndex(), 7);
     game::expectNear(designPosition("lighter"), kLighterTarget);
     EXPECT_EQ(node("lighter")->getLocalZOrder(), 5);
-    EXPECT_EQ(node("lighterPanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("lighterPanel")));
     EXPECT_TRUE(hidden("lighterPanel"));
     game::expectNear(designPosition("hintMarker"), kLighterTarget);
 
@@ -149,11 +133,11 @@ TEST_F(Level5Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
 }
 
 TEST_F(Level5Test, TheFlameBurnsTheBubblesAwayThenTheLighterLeaves) {
-    playTo(7);
+    playScriptTo(7);
     const game::Mark t = game::mark(sim);
     const double tapped = sim.time();
     touchAt(kLighterTarget);
-    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("hintMarker")));
     sim.advance(0.5 - kFrame);
     EXPECT_EQ(opacityOf("flame"), 0);
     sim.frames(1);
@@ -175,18 +159,18 @@ TEST_F(Level5Test, TheFlameBurnsTheBubblesAwayThenTheLighterLeaves) {
     sim.advance(0.4);
     EXPECT_TRUE(level()->isTouchOn()) << "3 s after the tap";
     sim.advance(1.1);  // 4.1 s
-    EXPECT_EQ(node("lighter")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("lighter")));
     // The hint marker stays parked and no touch changes anything.
     sim.drag({100, 100}, {900, 600});
     sim.tap(layerPoint(kLighterTarget));
     EXPECT_EQ(level()->getStepIndex(), 8);
-    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("hintMarker")));
 }
 
 class Level5WrongDropTest : public Level5Test, public ::testing::WithParamInterface<WrongDrop> {};
 
 TEST_P(Level5WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     expectSentBack(GetParam());
     EXPECT_TRUE(hidden("lighter")) << "the carried lighter goes away again";
 }
@@ -211,7 +195,7 @@ class Level5WaitingItemTest : public Level5Test, public ::testing::WithParamInte
 
 TEST_P(Level5WaitingItemTest, ATapOnAnEmptyPartOfTheSceneSendsItBackPulsing) {
     const WaitingItem& c = GetParam();
-    playTo(c.step);
+    playScriptTo(c.step);
     const game::Mark t = game::mark(sim);
     sim.tap({150, 650});
     EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Wrong_tap.wav"}));
@@ -254,7 +238,7 @@ TEST_F(Level5Test, TheBucketPickedWhileSlidingInGoesBackToTheEndOfItsSlide) {
 }
 
 TEST_F(Level5Test, EachTapOnTheBottleNeedsTheHintMarkerBackTwoSecondsLater) {
-    playTo(2);
+    playScriptTo(2);
     const game::Mark t = game::mark(sim);
     sim.tap(layerPoint(kHoseOutlet));
     ASSERT_EQ(level()->getStepIndex(), 3);
@@ -269,7 +253,7 @@ TEST_F(Level5Test, EachTapOnTheBottleNeedsTheHintMarkerBackTwoSecondsLater) {
 }
 
 TEST_F(Level5Test, TheLiftAfterASuccessOrAStepTapIsNotAWrongDrop) {
-    playTo(5);
+    playScriptTo(5);
     game::Mark t = game::mark(sim);
     // The tap that takes the bottle away turns touch off while the finger is
     // still down: its lift is not a wrong drop of the lighter.

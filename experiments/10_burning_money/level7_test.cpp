@@ -26,33 +26,10 @@ constexpr zv::Vec2 kPouring{353.87f, 580};
 constexpr zv::Vec2 kSpoonOverGlass{681.26f, 690.99f};
 constexpr zv::Vec2 kNoteOnTable{350, 500};
 constexpr zv::Vec2 kLighterBesideNote{600, 470};
-constexpr float kParked = 100000000.0f;
 constexpr double kFrame = 1.0 / 60;
 
 class Level7Test : public ExperimentTest<Level7, 10> {
 protected:
-    // Plays from the detail screen until the step index is `step`, every
-    // pause over and the hint marker where the next tap is asked for.
-    void playTo(int step) {
-        startPlay();
-        sim.advance(5);
-        if (step >= 1) place("glassPanel", kGlass, 1);
-        if (step >= 2) place("alcoholPanel", kBesideGlass, 1.5);
-        if (step >= 3) place("spoonPanel", kAboveGlass, 1.5);
-        if (step >= 4) place("alcoholBottle", kPourTarget, 5);
-        if (step >= 5) {
-            sim.tap(layerPoint(kSpoonOverGlass));
-            sim.advance(8);
-        }
-        if (step >= 6) place("banknotePanel", kAboveGlass, 1.5);
-        if (step >= 7) place("tongsPanel", kAboveGlass, 2);
-        if (step >= 8) place("lighterPanel", kLighterBesideNote, 1.5);
-        for (int s = 9; s <= step; ++s) {
-            sim.tap(layerPoint(kLighterBesideNote));
-            sim.advance(4.2);
-        }
-        ASSERT_EQ(level()->getStepIndex(), step);
-    }
     // Down and up at once on a design point, so that what follows is timed
     // from the touch itself.
     void touchAt(zv::Vec2 p) {
@@ -83,12 +60,12 @@ TEST_F(Level7Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
     EXPECT_EQ(level()->getStepIndex(), 2);
     game::expectNear(designPosition("alcoholBottle"), kBesideGlass);
     EXPECT_EQ(node("alcoholBottle")->getLocalZOrder(), 0);
-    EXPECT_EQ(node("alcoholPanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("alcoholPanel")));
 
     place("spoonPanel", kAboveGlass, 1.5);
     EXPECT_EQ(level()->getStepIndex(), 3);
     game::expectNear(designPosition("spoon"), kSpoonOverGlass);
-    EXPECT_EQ(node("spoonPanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("spoonPanel")));
     EXPECT_TRUE(pulsing("alcoholBottle")) << "the bottle is asked for again";
 
     const game::Mark pour = game::mark(sim);
@@ -166,7 +143,7 @@ TEST_F(Level7Test, TouchesDuringTheFirstFiveSecondsOfPlayAreIgnored) {
 }
 
 TEST_F(Level7Test, TheBottlePoursIntoTheSpoonAndLeaves) {
-    playTo(3);
+    playScriptTo(3);
     sim.down(layerPoint(kBesideGlass));
     sim.move(layerPoint(kPourTarget));
     ASSERT_EQ(level()->getStepIndex(), 4);
@@ -189,13 +166,13 @@ TEST_F(Level7Test, TheBottlePoursIntoTheSpoonAndLeaves) {
     EXPECT_FALSE(level()->isTouchOn());
     sim.advance(0.4);
     EXPECT_TRUE(level()->isTouchOn());
-    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("hintMarker")));
     sim.advance(1);
     game::expectNear(designPosition("hintMarker"), kSpoonOverGlass);
 }
 
 TEST_F(Level7Test, TheSpoonTipsIntoTheGlassAndTheSecondSetOfItemsComes) {
-    playTo(4);
+    playScriptTo(4);
     game::expectNear(designPosition("banknotePanel"), {-200, 190});
     game::expectNear(designPosition("tongsPanel"), {-200, 170});
     game::expectNear(designPosition("lighterPanel"), {-220, 170});
@@ -221,10 +198,10 @@ TEST_F(Level7Test, TheSpoonTipsIntoTheGlassAndTheSecondSetOfItemsComes) {
 }
 
 TEST_F(Level7Test, TheNoteSinksAndTheTongsLayItOnTheTableAsTheGlassLeaves) {
-    playTo(5);
+    playScriptTo(5);
     place("banknotePanel", kAboveGlass, 0);
-    EXPECT_EQ(node("banknote")->getPositionX(), kParked);
-    EXPECT_EQ(node("banknotePanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("banknote")));
+    EXPECT_TRUE(game::parked(node("banknotePanel")));
     EXPECT_NEAR(node("soakedNote")->getScaleX(), 0.35f * scaleX, 1e-6);
     sim.advance(1);
     game::expectNear(designPosition("soakedNote"), {512, 443.12f});
@@ -232,7 +209,7 @@ TEST_F(Level7Test, TheNoteSinksAndTheTongsLayItOnTheTableAsTheGlassLeaves) {
 
     place("tongsPanel", kAboveGlass, 0);
     EXPECT_EQ(node("tongs")->getLocalZOrder(), 0);
-    EXPECT_EQ(node("tongsPanel")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("tongsPanel")));
     sim.advance(1);
     EXPECT_NEAR(node("tongs")->getRotation(), 70, 1e-3);
     EXPECT_EQ(opacityOf("noteInTongs"), 255) << "the note in the tongs' grip";
@@ -251,7 +228,7 @@ TEST_F(Level7Test, TheNoteSinksAndTheTongsLayItOnTheTableAsTheGlassLeaves) {
 }
 
 TEST_F(Level7Test, TheLighterGoesWhereverTheNoteLiesAndLightsTwice) {
-    playTo(7);
+    playScriptTo(7);
     // Read at the pick: the hint marker follows the note.
     node("soakedNote")->setPosition(design(300, 520));
     sim.down(at("lighterPanel"));
@@ -269,7 +246,7 @@ TEST_F(Level7Test, TheLighterGoesWhereverTheNoteLiesAndLightsTwice) {
         const game::Mark t = game::mark(sim);
         touchAt(kLighterBesideNote);
         EXPECT_EQ(level()->getStepIndex(), 8 + light);
-        EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+        EXPECT_TRUE(game::parked(node("hintMarker")));
         sim.advance(0.5 + kFrame);
         EXPECT_EQ(opacityOf("flame"), 255) << light;
         EXPECT_EQ(node("flame")->describeTexture(), "fire_ani_1.png");
@@ -286,8 +263,8 @@ TEST_F(Level7Test, TheLighterGoesWhereverTheNoteLiesAndLightsTwice) {
             game::expectNear(designPosition("hintMarker"), kLighterBesideNote);
             EXPECT_FALSE(level()->getSettingPanel()->isOpen());
         } else {
-            EXPECT_EQ(node("lighter")->getPositionX(), kParked);
-            EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+            EXPECT_TRUE(game::parked(node("lighter")));
+            EXPECT_TRUE(game::parked(node("hintMarker")));
         }
     }
     // Complete: no touch changes anything.
@@ -317,7 +294,7 @@ const char* carriedAt(int step) {
 }
 
 TEST_P(Level7WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     expectSentBack(GetParam());
     if (const char* twin = carriedAt(GetParam().step)) {
         EXPECT_TRUE(hidden(twin)) << twin << " goes away again";
@@ -349,7 +326,7 @@ class Level7EmptyTapTest : public Level7Test, public ::testing::WithParamInterfa
 
 TEST_P(Level7EmptyTapTest, ATapOnAnEmptyPartOfTheScene) {
     const EmptyTap& c = GetParam();
-    playTo(c.step);
+    playScriptTo(c.step);
     // Mid-pulse: the waiting item is not at its own size.
     sim.advance(0.2);
     const game::Mark t = game::mark(sim);
@@ -375,7 +352,7 @@ TEST_F(Level7Test, TheSoundHelperPlaysNothingAtOtherSteps) {
     game::Mark t = game::mark(sim);
     level()->lighterSFX();
     EXPECT_TRUE(cuesSince(sim, t).empty()) << "before play";
-    playTo(8);
+    playScriptTo(8);
     t = game::mark(sim);
     level()->lighterSFX();
     EXPECT_TRUE(cuesSince(sim, t).empty()) << "the lighter put down, not yet lit";

@@ -18,8 +18,6 @@ using game::filesOf;
 
 namespace {
 
-constexpr float kParked = 100000000.0f;
-
 // The glasses stand at x 240, 520 and 800; a spoon is tipped in from above its glass.
 zv::Vec2 glassPlace(int set) { return {240.0f + 280.0f * static_cast<float>(set), 400}; }
 zv::Vec2 spoonTarget(int set) { return {glassPlace(set).x, 600}; }
@@ -122,7 +120,7 @@ TEST_F(Level6Test, ASpoonDipsItsLoadIntoItsGlassTurnsEmptyAndFliesAway) {
     game::expectNear(designPosition("successBurst"), spoonTarget(0));
     EXPECT_EQ(node("loadedSpoon0")->getLocalZOrder(), 0) << "behind the glass front";
     EXPECT_TRUE(hidden("spoonPanel0"));
-    EXPECT_EQ(node("spoonPanel0")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("spoonPanel0")));
 
     sim.advance(0.3);
     game::expectNear(designPosition("loadedSpoon0"), {270, 400});
@@ -235,7 +233,7 @@ TEST_P(Level6WrongDropTest, SendsTheItemBackPulsing) {
     expectSentBack(GetParam());
     if (GetParam().step == 1) {
         EXPECT_TRUE(hidden("loadedSpoon0"));
-        EXPECT_EQ(node("loadedSpoon0")->getPositionX(), kParked);
+        EXPECT_TRUE(game::parked(node("loadedSpoon0")));
     }
 }
 

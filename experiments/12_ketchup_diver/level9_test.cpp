@@ -24,7 +24,6 @@ constexpr zv::Vec2 kJug{610, 680};
 constexpr zv::Vec2 kCap{512, 645};
 constexpr zv::Vec2 kFloating{512, 593.12f};
 constexpr zv::Vec2 kSunk{512, 403.12f};
-constexpr float kParked = 100000000.0f;
 
 constexpr zv::Vec2 kBottleHome{840, 190};
 constexpr zv::Vec2 kPacketHome{590, 190};
@@ -35,17 +34,6 @@ const char* const kBottleLayers[] = {"bottleTop", "bottleBack", "bottleCap", "bo
 
 class Level9Test : public ExperimentTest<Level9, 12> {
 protected:
-    // Plays from the detail screen until the step index is `step`, every
-    // pause over (and at 4 the hint marker back on the bottle).
-    void playTo(int step) {
-        startPlay();
-        sim.advance(4);
-        if (step >= 1) place("bottlePanel", kBottle, 1);
-        if (step >= 2) place("packetPanel", kPacketDrop, 1.5);
-        if (step >= 3) place("jugPanel", kJug, 8);
-        if (step >= 4) place("capPanel", kCap, 3.1);
-        ASSERT_EQ(level()->getStepIndex(), step);
-    }
     // A tap on the bottle, down and up at once, so that what it starts is
     // timed from this moment.
     void tapBottle() {
@@ -127,29 +115,29 @@ TEST_F(Level9Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
 }
 
 TEST_F(Level9Test, TheFourTapsSqueezeReleaseSqueezeAndRelease) {
-    playTo(4);
+    playScriptTo(4);
     for (int press = 0; press < 4; ++press) {
         tapBottle();
         const bool squeezed = press % 2 == 0;
         EXPECT_EQ(hidden("squeezedBottle"), !squeezed) << press;
         for (const char* layer : kBottleLayers) EXPECT_EQ(node(layer)->isVisible(), !squeezed) << layer;
         EXPECT_FALSE(hidden("bottleTop")) << "the layers are hidden, not collapsed";
-        EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+        EXPECT_TRUE(game::parked(node("hintMarker")));
         sim.advance(0.5);
         game::expectNear(designPosition("sunkenPacket"), squeezed ? kFloating : kSunk);
         sim.advance(1);
         game::expectNear(designPosition("sunkenPacket"), squeezed ? kSunk : kFloating);
         if (press == 3) break;
-        EXPECT_EQ(node("hintMarker")->getPositionX(), kParked) << "back on the bottle only after 2.1 s";
+        EXPECT_TRUE(game::parked(node("hintMarker"))) << "back on the bottle only after 2.1 s";
         sim.advance(0.6);
         game::expectNear(designPosition("hintMarker"), kBottle);
     }
-    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked) << "the last tap leaves it parked";
+    EXPECT_TRUE(game::parked(node("hintMarker"))) << "the last tap leaves it parked";
     expectReleased();
 }
 
 TEST_F(Level9Test, TappingTheBottleWhileTheHintMarkerIsParkedDoesNothing) {
-    playTo(3);
+    playScriptTo(3);
     place("capPanel", kCap, 1.5);  // touch is back; the hint marker comes at 3.1 s
     const game::Mark t = game::mark(sim);
     tapBottle();
@@ -161,7 +149,7 @@ TEST_F(Level9Test, TappingTheBottleWhileTheHintMarkerIsParkedDoesNothing) {
 }
 
 TEST_F(Level9Test, TheJugPoursIntoTheBottleAndLeaves) {
-    playTo(2);
+    playScriptTo(2);
     sim.down(at("jugPanel"));
     EXPECT_FALSE(node("jugPanel")->isVisible());
     sim.move(layerPoint(kJug));
@@ -198,13 +186,13 @@ TEST_F(Level9Test, TheBottleStaysCollapsedWhereItWasLetGo) {
 }
 
 TEST_F(Level9Test, ADragAtTheJugsStepThatDidNotPickItShowsNothingAndCannotDrop) {
-    playTo(2);
+    playScriptTo(2);
     const game::Mark t = game::mark(sim);
     sim.drag({100, 650}, layerPoint(kJug));
     EXPECT_TRUE(cuesSince(sim, t).empty());
     EXPECT_EQ(level()->getStepIndex(), 2);
     EXPECT_TRUE(hidden("jug"));
-    EXPECT_EQ(node("hintMarker")->getPositionX(), kParked);
+    EXPECT_TRUE(game::parked(node("hintMarker")));
 }
 
 const WrongDrop kWrongDrops[] = {
@@ -219,11 +207,11 @@ const char* const kCarriedTwins[] = {nullptr, "ketchupPacket", "jug", "bottleCap
 class Level9WrongDropTest : public Level9Test, public ::testing::WithParamInterface<WrongDrop> {};
 
 TEST_P(Level9WrongDropTest, SendsTheItemBackToTheShelfPulsing) {
-    playTo(GetParam().step);
+    playScriptTo(GetParam().step);
     expectSentBack(GetParam());
     if (const char* twin = kCarriedTwins[std::max(0, GetParam().step)]) {
         EXPECT_TRUE(hidden(twin));
-        EXPECT_EQ(node(twin)->getPositionX(), kParked);
+        EXPECT_TRUE(game::parked(node(twin)));
     }
 }
 

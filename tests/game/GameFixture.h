@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/time/Director.h"
 #include "tools/replay/Simulator.h"
+
+namespace zv {
+// Points in test messages as "x,y".
+inline void PrintTo(Vec2 p, std::ostream* out) { *out << p.x << "," << p.y; }
+}  // namespace zv
 
 // Helpers for driving screens by their named nodes.
 namespace game {

@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/input/FingerCursor.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
+#include "tests/game/ExperimentScript.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/Simulator.h"
@@ -28,20 +27,6 @@ constexpr float kReach = 90;
 constexpr float kAnywhere = 2000;
 
 zv::FingerCursor& cursor() { return zv::Director::getInstance().getFingerCursor(); }
-
-std::vector<ReplayCommand> scriptOf(const ExperimentEntry& experiment) {
-    std::ifstream in(std::string(ZORVIA_SOURCE_DIR) + "/" + replayScriptOf(experiment));
-    std::stringstream text;
-    text << in.rdbuf();
-    const ParsedScript script = parseReplayScript(text.str());
-    EXPECT_TRUE(script.ok() && !script.commands.empty()) << experiment.name << ": " << script.error;
-    // What it plays, without its shots and dumps.
-    std::vector<ReplayCommand> play;
-    for (const ReplayCommand& command : script.commands)
-        if (command.kind != ReplayCommand::Kind::Shot && command.kind != ReplayCommand::Kind::Dump)
-            play.push_back(command);
-    return play;
-}
 
 // The sounds and scene changes of a play, in order.
 std::vector<std::string> storyOf(const Simulator& sim) {
@@ -115,7 +100,7 @@ class KeyboardExperimentTest : public ::testing::TestWithParam<ExperimentEntry> 
 
 TEST_P(KeyboardExperimentTest, PlaysToTheEndWithTabAndSpaceAsWithAFinger) {
     const ExperimentEntry& experiment = GetParam();
-    const std::vector<ReplayCommand> commands = scriptOf(experiment);
+    const std::vector<ReplayCommand> commands = game::scriptPlay(experiment);
     SimulatorOptions options;
     options.experiment = experiment.number;
     std::vector<std::string> withFinger;
