@@ -177,6 +177,16 @@ TEST(MonkeyRules, EveryScreenHasAPlaceThatMustAnswerAndItDoes) {
              sim.advance(1);
          },
          "shareGateClose"},
+        // A tap during the exit dialog's slide-in reaches the title under it:
+        // the share gate opens over the dialog, and covers it.
+        {"the share gate over the exit dialog", 0,
+         [](Simulator& sim) {
+             sim.advance(1);
+             sim.backKey();
+             sim.tap(centre(sim.find("shareButton")));
+             sim.advance(1);
+         },
+         "shareGateClose"},
         {"level select", 0,
          [](Simulator& sim) {
              sim.tap({512, 230});

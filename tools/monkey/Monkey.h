@@ -17,9 +17,10 @@
 class Simulator;
 
 // The monkey: the real game, launched headless through the Simulator, sent
-// random taps, drags, long presses, touches in odd orders, back keys, trips
-// to the background and waits, with its rules checked after every event.
-// Every event is a replay-script command, so whatever breaks a rule can be
+// random taps, drags, long presses, touches in odd orders, keyboard play,
+// back keys, trips to the background and waits, and now and then a tap on a
+// place that must answer, with its rules checked after every event. Every
+// event is a replay-script command, so whatever breaks a rule can be
 // replayed with `zorvia --headless`.
 namespace monkey {
 
