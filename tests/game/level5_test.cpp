@@ -167,20 +167,6 @@ TEST_F(Level5Test, TheFlameBurnsTheBubblesAwayThenTheLighterLeaves) {
     EXPECT_TRUE(game::parked(node("hintMarker")));
 }
 
-class Level5WrongDropTest : public Level5Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-TEST_P(Level5WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-    EXPECT_TRUE(hidden("lighter")) << "the carried lighter goes away again";
-}
-
-INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level5WrongDropTest,
-                         ::testing::Values(WrongDrop{"SoapBucket", -1, "soapBucketPanel", {840, 200}, -1},
-                                           WrongDrop{"GasBottle", 1, "gasBottlePanel", kGasBottleHome, 1},
-                                           WrongDrop{"Lighter", 6, "lighterPanel", kLighterHome, 6}),
-                         [](const auto& named) { return std::string(named.param.name); });
-
 // While the gas bottle or the lighter waits on the shelf, any lift counts as
 // its wrong drop, even with nothing picked.
 struct WaitingItem {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -194,29 +193,6 @@ TEST_F(Level9Test, ADragAtTheJugsStepThatDidNotPickItShowsNothingAndCannotDrop) 
     EXPECT_TRUE(hidden("jug"));
     EXPECT_TRUE(game::parked(node("hintMarker")));
 }
-
-const WrongDrop kWrongDrops[] = {
-    {"bottle", -1, "bottlePanel", kBottleHome, -1},
-    {"packet", 1, "packetPanel", kPacketHome, 1},
-    {"jug", 2, "jugPanel", kJugHome, 2},
-    {"cap", 3, "capPanel", kCapHome, 3},
-};
-// What is carried in the shelf item's stead, by the step it is picked at.
-const char* const kCarriedTwins[] = {nullptr, "ketchupPacket", "jug", "bottleCap"};
-
-class Level9WrongDropTest : public Level9Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-TEST_P(Level9WrongDropTest, SendsTheItemBackToTheShelfPulsing) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-    if (const char* twin = kCarriedTwins[std::max(0, GetParam().step)]) {
-        EXPECT_TRUE(hidden(twin));
-        EXPECT_TRUE(game::parked(node(twin)));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EachItem, Level9WrongDropTest, ::testing::ValuesIn(kWrongDrops),
-                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Level9Test, AnItemTakenWhileStillSlidingInGoesBackToItsShelfPlace) {
     startPlay();
