@@ -23,7 +23,8 @@ inline void expectNear(zv::Vec2 actual, zv::Vec2 expected) {
 inline bool parked(const zv::Node* node) { return node->getPositionX() == frame::kParkingPoint.x; }
 }  // namespace game
 
-// A game launched onto one experiment's detail screen.
+// A game launched onto one experiment's detail screen (0: onto the title
+// screen, for a test that opens a scene of its own).
 class ExperimentPlay {
 public:
     // Where no experiment has anything (window).
@@ -56,6 +57,13 @@ public:
     }
     // A tap where no experiment has anything.
     void tapEmptyCorner() { sim.tap(kEmptyCorner); }
+    // Down and up at once on a design point, so that what follows is timed
+    // from the touch itself.
+    void touchAt(zv::Vec2 p) {
+        sim.down(layerPoint(p));
+        sim.up(layerPoint(p));
+    }
+    [[nodiscard]] unsigned char opacityOf(const std::string& name) const { return node(name)->getOpacity(); }
     // Picks an item and drops it on a design point in one move, at this very
     // moment, then lets the pause after it pass.
     void place(const std::string& item, zv::Vec2 target, double pause) {

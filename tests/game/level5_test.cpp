@@ -29,16 +29,7 @@ constexpr zv::Vec2 kGasBottleHome{540, 250};
 constexpr zv::Vec2 kLighterHome{220, 170};
 constexpr double kFrame = 1.0 / 60;
 
-class Level5Test : public ExperimentTest<Level5, 8> {
-protected:
-    // Down and up at once on a design point, so that what follows is timed
-    // from the touch itself.
-    void touchAt(zv::Vec2 p) {
-        sim.down(layerPoint(p));
-        sim.up(layerPoint(p));
-    }
-    unsigned char opacityOf(const std::string& name) const { return node(name)->getOpacity(); }
-};
+using Level5Test = ExperimentTest<Level5, 8>;
 
 TEST_F(Level5Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
     EXPECT_EQ(whichLevel, 8);

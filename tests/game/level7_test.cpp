@@ -30,13 +30,6 @@ constexpr double kFrame = 1.0 / 60;
 
 class Level7Test : public ExperimentTest<Level7, 10> {
 protected:
-    // Down and up at once on a design point, so that what follows is timed
-    // from the touch itself.
-    void touchAt(zv::Vec2 p) {
-        sim.down(layerPoint(p));
-        sim.up(layerPoint(p));
-    }
-    unsigned char opacityOf(const std::string& name) const { return node(name)->getOpacity(); }
     bool pulsing(const std::string& name) const { return node(name)->getNumberOfRunningActions() > 0; }
 };
 

@@ -33,12 +33,8 @@ const char* const kBottleLayers[] = {"bottleTop", "bottleBack", "bottleCap", "bo
 
 class Level9Test : public ExperimentTest<Level9, 12> {
 protected:
-    // A tap on the bottle, down and up at once, so that what it starts is
-    // timed from this moment.
-    void tapBottle() {
-        sim.down(layerPoint(kBottle));
-        sim.up(layerPoint(kBottle));
-    }
+    // A tap on the bottle, timed from this moment.
+    void tapBottle() { touchAt(kBottle); }
     void expectReleased() {
         for (const char* layer : kBottleLayers) EXPECT_TRUE(node(layer)->isVisible()) << layer;
         EXPECT_TRUE(hidden("squeezedBottle"));
