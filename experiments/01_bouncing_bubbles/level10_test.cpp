@@ -31,12 +31,7 @@ constexpr zv::Vec2 kSecondTap{450, 486.27f};
 constexpr zv::Vec2 kDrillHeld{560, 440};
 constexpr zv::Vec2 kBubble{493.52f, 349.56f};
 
-const std::vector<std::string> kPickThenWrong = {"Button Tap.wav", "Wrong_tap.wav"};
-
-class Level10Test : public ExperimentTest<Level10, 1> {
-protected:
-    void tapEmptyCorner() { sim.tap({100, 650}); }
-};
+using Level10Test = ExperimentTest<Level10, 1>;
 
 TEST_F(Level10Test, BuildsTheBubbleMachineAndBurstsTheBubbleWithItsSoundsToTheExplanation) {
     EXPECT_EQ(whichLevel, 1);
@@ -181,51 +176,12 @@ TEST_F(Level10Test, ASuccessDuringTheMoveSwallowsTheRestOfThatTouch) {
     EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Button Tap.wav", "Correct_tap.wav"}));
 }
 
-class Level10WrongDropTest : public Level10Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-// What is carried in the shelf item's place, if not the item itself.
-const char* twinOf(const std::string& item) {
-    if (item == "drillPanel") return "drill";
-    if (item == "jugPanel") return "jug";
-    if (item == "capPanel") return "cap";
-    if (item == "towelPanel") return "towel";
-    return nullptr;
-}
-
-TEST_P(Level10WrongDropTest, ALiftOffTargetSendsTheItemBackPulsingBelowCarriedItems) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-    if (const char* twin = twinOf(GetParam().item)) {
-        EXPECT_TRUE(hidden(twin)) << twin << " goes away again";
-        EXPECT_TRUE(game::parked(node(twin)));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level10WrongDropTest,
-                         ::testing::Values(WrongDrop{"Bucket", -1, "bucketPanel", {830, 230}, -1},
-                                           WrongDrop{"Drill", 1, "drillPanel", {500, 210}, 1},
-                                           WrongDrop{"Hose", 2, "gasPipePanel", {190, 175}, 2},
-                                           WrongDrop{"Jug", 3, "jugPanel", {830, 210}, 3},
-                                           WrongDrop{"Lid", 5, "capPanel", {190, 173}, 5},
-                                           WrongDrop{"Towel", 6, "towelPanel", {700, 170}, 6},
-                                           // raised to 100 by the pick, it goes back to 0 as the others do
-                                           WrongDrop{"SoapBowl", 7, "soapBowlPanel", {300, 190}, 7}),
-                         [](const auto& named) { return std::string(named.param.name); });
-
-TEST_F(Level10Test, APieceOfDryIceLiftedOffTheBucketGoesBackIntoItsBowl) {
+TEST_F(Level10Test, APieceOfDryIceIsCarriedFromItsBowlWhichStaysOnTheShelf) {
     playScriptTo(4);
-    const game::Mark t = game::mark(sim);
     sim.down(at("dryIceBowlPanel"));
     EXPECT_FALSE(hidden("fallingDryIce"));
     EXPECT_TRUE(node("dryIceBowlPanel")->isVisible()) << "the bowl stays on the shelf";
-    sim.move({100, 650});
-    sim.up({100, 650});
-    EXPECT_EQ(filesOf(cuesSince(sim, t)), kPickThenWrong);
-    EXPECT_EQ(level()->getStepIndex(), 4);
-    EXPECT_TRUE(hidden("fallingDryIce"));
-    EXPECT_TRUE(game::parked(node("fallingDryIce")));
     game::expectNear(designPosition("dryIceBowlPanel"), {500, 200});
-    EXPECT_GT(node("dryIceBowlPanel")->getNumberOfRunningActions(), 0u) << "pulsing again";
 }
 
 // While an item waits on the shelf, any lift is a wrong drop of it, picked

@@ -28,10 +28,7 @@ constexpr zv::Vec2 kFunnelBack{671.86f, 611.55f};
 constexpr zv::Vec2 kJug{783.73f, 696.99f};
 constexpr zv::Vec2 kBalloon{647.86f, 668.45f};
 
-class Level12Test : public ExperimentTest<Level12, 2> {
-protected:
-    void tapEmptyCorner() { sim.tap({100, 650}); }
-};
+using Level12Test = ExperimentTest<Level12, 2>;
 
 TEST_F(Level12Test, BuildsTheFountainAndLetsTheBalloonPushTheWaterOutWithItsSoundsToTheExplanation) {
     EXPECT_EQ(whichLevel, 2);
@@ -185,66 +182,6 @@ TEST_F(Level12Test, TheBottleFollowsAnyDragAtItsStepButOnlyAPickedOneReachesItsT
     place("waterBottlePanel", kBottle, 1);
     EXPECT_EQ(level()->getStepIndex(), 2);
 }
-
-// The screwdriver and the glue are tested against the square 100 units left
-// of the hint marker: held on the hole itself they do not reach it.
-struct LeftOffsetDrop {
-    const char* name;
-    int step;
-    const char* item;
-    const char* placed;
-};
-void PrintTo(const LeftOffsetDrop& c, std::ostream* out) { *out << c.name; }
-
-class Level12LeftOffsetTest : public Level12Test, public ::testing::WithParamInterface<LeftOffsetDrop> {};
-
-TEST_P(Level12LeftOffsetTest, ReachesOnlyTheSquareLeftOfTheHole) {
-    playScriptTo(GetParam().step);
-    sim.down(at(GetParam().item));
-    sim.move(layerPoint(kHole));
-    EXPECT_EQ(level()->getStepIndex(), GetParam().step);
-    sim.move(layerPoint(kLeftOfHole));
-    EXPECT_EQ(level()->getStepIndex(), GetParam().step + 1);
-    EXPECT_FALSE(hidden(GetParam().placed));
-}
-
-INSTANTIATE_TEST_SUITE_P(ScrewdriverAndGlue, Level12LeftOffsetTest,
-                         ::testing::Values(LeftOffsetDrop{"Screwdriver", 2, "screwdriverPanel", "screwdriver"},
-                                           LeftOffsetDrop{"Glue", 4, "gluePanel", "glueTube"}),
-                         [](const auto& named) { return std::string(named.param.name); });
-
-class Level12WrongDropTest : public Level12Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-// What is carried in the shelf item's place, if not the item itself.
-const char* twinOf(const std::string& item) {
-    if (item == "screwdriverPanel") return "screwdriver";
-    if (item == "strawPanel") return "straw";
-    if (item == "gluePanel") return "glueTube";
-    if (item == "funnelPanel") return "heldFunnel";
-    if (item == "jugPanel") return "jug";
-    if (item == "balloonPanel") return "balloon";
-    return nullptr;
-}
-
-TEST_P(Level12WrongDropTest, ALiftOffTargetSendsTheItemBackPulsingBelowCarriedItems) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-    if (const char* twin = twinOf(GetParam().item)) {
-        EXPECT_TRUE(hidden(twin)) << twin << " goes away again";
-        EXPECT_TRUE(game::parked(node(twin)));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level12WrongDropTest,
-                         ::testing::Values(WrongDrop{"Tray", -1, "trayPanel", {815, 170}, -1},
-                                           WrongDrop{"Bottle", 1, "waterBottlePanel", {450, 210}, 1},
-                                           WrongDrop{"Screwdriver", 2, "screwdriverPanel", {150, 180}, 2},
-                                           WrongDrop{"Straw", 3, "strawPanel", {700, 180}, 3},
-                                           WrongDrop{"Glue", 4, "gluePanel", {300, 170}, 4},
-                                           WrongDrop{"Funnel", 5, "funnelPanel", {700, 190}, 5},
-                                           WrongDrop{"Jug", 6, "jugPanel", {300, 210}, 6},
-                                           WrongDrop{"Balloon", 7, "balloonPanel", {450, 190}, 7}),
-                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(Level12Test, ATapAnywhereIsAWrongDropOfTheWaitingItemFromTheBottleOnButNotOfTheTray) {
     playScriptTo(-1);

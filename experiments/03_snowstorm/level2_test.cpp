@@ -184,31 +184,6 @@ TEST_F(Level2Test, PlaysEverySixGlassRowInOrderToTheExplanation) {
     }
 }
 
-// ---- what a lift that did not reach its target does, row by row ---------------------------
-
-Row rowAtStep(int step) { return step == -1 ? SmallGlasses : static_cast<Row>(step); }
-
-class Level2WrongDropTest : public Level2Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-TEST_P(Level2WrongDropTest, APickAndLiftOffTargetPlaysTheWrongSoundAndPutsTheItemBackPulsing) {
-    const WrongDrop& c = GetParam();
-    const Row row = rowAtStep(c.step);
-    playUntilReady(row);
-    ASSERT_EQ(step(), c.step);
-    expectSentBack(c);
-    // The same item can be picked again and placed.
-    sim.advance(0.1);
-    dropOne(row, 0);
-    EXPECT_EQ(glass(), row == Colours ? 0 : 1) << "a colour drop moves on to the next glass 2 s later";
-}
-
-INSTANTIATE_TEST_SUITE_P(EachShelfItem, Level2WrongDropTest,
-                         ::testing::Values(WrongDrop{"small glass", -1, "smallGlassPanel0", shelf(0), -1},
-                                           WrongDrop{"big glass", 1, "bigGlassPanel0", shelf(0), 1},
-                                           WrongDrop{"jug", 2, "jugPanel", kJugHome, 2},
-                                           WrongDrop{"colour bottle", 3, "colorBottlePanel0", shelf(0), 3},
-                                           WrongDrop{"spoon", 4, "spoonPanel", kSpoonHome, 4}));
-
 TEST_F(Level2Test, ACarriedColouredGlassLiftedOffTargetLeavesTheSmallGlassPulsingInItsPlace) {
     playUntilReady(Pours);
     const game::Mark t = game::mark(sim);

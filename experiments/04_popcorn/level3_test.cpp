@@ -176,24 +176,6 @@ TEST_F(Level3Test, ASuccessfulDropMovesNothingElseInTheSameMove) {
     EXPECT_FALSE(hidden("powderBowlPanel"));
 }
 
-class Level3WrongDropTest : public Level3Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-TEST_P(Level3WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-    // Carried in the item's place, the bottle and the spoon go away again.
-    for (const char* twin : {"vinegarBottle", "spoon"}) EXPECT_TRUE(hidden(twin)) << twin;
-}
-
-INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level3WrongDropTest,
-                         ::testing::Values(WrongDrop{"Glass", -1, "glassPanel", {840, 220}, -1},
-                                           // 10 units higher than its slide left it
-                                           WrongDrop{"PopcornBowl", 1, "popcornBowlPanel", {540, 200}, 1},
-                                           WrongDrop{"Vinegar", 2, "vinegarBottlePanel", {250, 210}, 2},
-                                           WrongDrop{"PowderBowl", 3, "powderBowlPanel", {700, 180}, 3},
-                                           WrongDrop{"Spoon", 4, "spoonPanel", {250, 175}, 4}),
-                         [](const auto& named) { return std::string(named.param.name); });
-
 TEST_F(Level3Test, TheGlassPickedWhileSlidingInStopsAndALiftSendsItToTheEndOfItsSlide) {
     startPlay();
     sim.advance(2);

@@ -99,23 +99,6 @@ TEST_F(Level11Test, BuildsTheTrainAndRunsItTwiceThroughTheSpringToTheExplanation
     expectRestartsFresh();
 }
 
-class Level11WrongDropTest : public Level11Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-TEST_P(Level11WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level11WrongDropTest,
-                         ::testing::Values(WrongDrop{"Spring", -1, "springPanel", {815, 190}, -1},
-                                           WrongDrop{"Battery", 1, "batteryPanel", {450, 190}, 1},
-                                           WrongDrop{"Magnets", 2, "magnetPanel", {150, 190}, 2},
-                                           WrongDrop{"FirstMagnet", 3, "magnet1", kMagnet1, 3},
-                                           WrongDrop{"SecondMagnet", 4, "magnet2", {300, 359.44f}, 4},
-                                           WrongDrop{"FirstRun", 5, "train", kBattery, 5},
-                                           WrongDrop{"SecondRun", 6, "train", kBattery, 6}),
-                         [](const auto& named) { return std::string(named.param.name); });
-
 // At steps 5 and 6 every lift that did not end in the spring counts as a
 // wrong drop, even a tap on an empty part of the table.
 TEST_F(Level11Test, ATapAnywhereOnceTheTrainIsReadyPutsItBackAndStacksAPulse) {

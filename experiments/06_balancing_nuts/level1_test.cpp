@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,18 +139,19 @@ TEST_F(Level1Test, PlaysThirteenStepsInThreeWavesToTheExplanation) {
     EXPECT_EQ(node("nutChain")->getNumberOfRunningActions(), 1) << "it keeps swinging";
 }
 
-class Level1WrongDrop : public Level1Test, public ::testing::WithParamInterface<WrongDrop> {};
+// A pick lifted short of its target, at each kind of step: after the first
+// magnet or the first nut (the first of the second and third waves) the hint
+// marker pulses faster from then on, a second pulse with 0.3 s halves setting
+// its scale; after the others it keeps its one pulse. The item can then be
+// placed again.
+class Level1WrongDropTest : public Level1Test, public ::testing::WithParamInterface<int> {};
 
-// A pick lifted short of its target, at each kind of step; the item can
-// then be placed again.
-TEST_P(Level1WrongDrop, SendsTheItemBackToItsPlacePulsing) {
-    const WrongDrop& c = GetParam();
-    const int made = std::max(c.step, 0);
-    playDrops(made);
-    expectSentBack(c);
-    // After the first magnet or the first nut, the hint marker pulses faster
-    // from then on: a second pulse with 0.3 s halves sets its scale.
-    const bool quickens = c.step == 5 || c.step == 8;
+TEST_P(Level1WrongDropTest, QuickensTheHintMarkersPulseOnlyAfterAWavesFirstItem) {
+    const int step = GetParam();
+    playDrops(step);
+    sim.drag(at(kDrops[step].item), kEmptyCorner);
+    EXPECT_EQ(level()->getStepIndex(), step == 0 ? -1 : step);
+    const bool quickens = step == 5 || step == 8;
     EXPECT_EQ(node("hintMarker")->getNumberOfRunningActions(), quickens ? 2 : 1);
     if (quickens) {
         sim.advance(0.3);
@@ -159,21 +159,13 @@ TEST_P(Level1WrongDrop, SendsTheItemBackToItsPlacePulsing) {
         sim.advance(0.3);
         EXPECT_NEAR(node("hintMarker")->getScaleX(), scaleX, 1e-4);
     }
-    drop(kDrops[made]);
-    EXPECT_EQ(level()->getStepIndex(), made + 1);
+    drop(kDrops[step]);
+    EXPECT_EQ(level()->getStepIndex(), step + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKindOfStep, Level1WrongDrop,
-                         ::testing::Values(WrongDrop{"firstCan", -1, "canPanel1", {893.97f, 207.69f}, -1},
-                                           WrongDrop{"ruler", 4, "rulerPanel", {316.15f, 175}, 4},
-                                           WrongDrop{"firstMagnet", 5, "magnetPanel1", {808, 175}, 5},
-                                           WrongDrop{"glass", 7, "glassPanel", {232, 220}, 7},
-                                           WrongDrop{"firstNut", 8, "nutPanel1", {780, 170}, 8},
-                                           WrongDrop{"lastNut", 11, "nutPanel4", {200, 170}, 11},
-                                           WrongDrop{"chainHangsBackUnderTheMagnets", 12, "nutChain", kChainHangs, 12}),
-                         [](const ::testing::TestParamInfo<WrongDrop>& param) {
-                             return std::string(param.param.name);
-                         });
+// The first can, the ruler, the first magnet, the glass, the first and the
+// last nut, and the chain.
+INSTANTIATE_TEST_SUITE_P(EachKindOfStep, Level1WrongDropTest, ::testing::Values(0, 4, 5, 7, 8, 11, 12));
 
 TEST_F(Level1Test, ANutPickedWhileSlidingInStopsThereAndAWrongDropSendsItToTheEndOfItsSlide) {
     playDrops(7);

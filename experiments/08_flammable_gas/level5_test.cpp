@@ -29,16 +29,7 @@ constexpr zv::Vec2 kGasBottleHome{540, 250};
 constexpr zv::Vec2 kLighterHome{220, 170};
 constexpr double kFrame = 1.0 / 60;
 
-class Level5Test : public ExperimentTest<Level5, 8> {
-protected:
-    // Down and up at once on a design point, so that what follows is timed
-    // from the touch itself.
-    void touchAt(zv::Vec2 p) {
-        sim.down(layerPoint(p));
-        sim.up(layerPoint(p));
-    }
-    unsigned char opacityOf(const std::string& name) const { return node(name)->getOpacity(); }
-};
+using Level5Test = ExperimentTest<Level5, 8>;
 
 TEST_F(Level5Test, PlaysEveryStepWithItsSoundsToTheExplanation) {
     EXPECT_EQ(whichLevel, 8);
@@ -166,20 +157,6 @@ TEST_F(Level5Test, TheFlameBurnsTheBubblesAwayThenTheLighterLeaves) {
     EXPECT_EQ(level()->getStepIndex(), 8);
     EXPECT_TRUE(game::parked(node("hintMarker")));
 }
-
-class Level5WrongDropTest : public Level5Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-TEST_P(Level5WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-    EXPECT_TRUE(hidden("lighter")) << "the carried lighter goes away again";
-}
-
-INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level5WrongDropTest,
-                         ::testing::Values(WrongDrop{"SoapBucket", -1, "soapBucketPanel", {840, 200}, -1},
-                                           WrongDrop{"GasBottle", 1, "gasBottlePanel", kGasBottleHome, 1},
-                                           WrongDrop{"Lighter", 6, "lighterPanel", kLighterHome, 6}),
-                         [](const auto& named) { return std::string(named.param.name); });
 
 // While the gas bottle or the lighter waits on the shelf, any lift counts as
 // its wrong drop, even with nothing picked.

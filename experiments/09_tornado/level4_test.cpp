@@ -123,7 +123,7 @@ TEST_F(Level4Test, PickAndLiftClicksThenPlaysTheWrongDropSound) {
     const game::Mark t = game::mark(sim);
     sim.tap(at("fullBottlePanel"));
     EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Button Tap.wav", "Wrong_tap.wav"}));
-    EXPECT_EQ(level()->getHintMarker()->getPositionX(), 100000000.0f) << "parked again";
+    EXPECT_TRUE(game::parked(level()->getHintMarker())) << "parked again";
 }
 
 TEST_F(Level4Test, ASuccessDuringTheMoveSwallowsTheRestOfThatTouch) {

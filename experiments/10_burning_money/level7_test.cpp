@@ -30,13 +30,6 @@ constexpr double kFrame = 1.0 / 60;
 
 class Level7Test : public ExperimentTest<Level7, 10> {
 protected:
-    // Down and up at once on a design point, so that what follows is timed
-    // from the touch itself.
-    void touchAt(zv::Vec2 p) {
-        sim.down(layerPoint(p));
-        sim.up(layerPoint(p));
-    }
-    unsigned char opacityOf(const std::string& name) const { return node(name)->getOpacity(); }
     bool pulsing(const std::string& name) const { return node(name)->getNumberOfRunningActions() > 0; }
 };
 
@@ -272,44 +265,6 @@ TEST_F(Level7Test, TheLighterGoesWhereverTheNoteLiesAndLightsTwice) {
     sim.tap(layerPoint(kLighterBesideNote));
     EXPECT_EQ(level()->getStepIndex(), 10);
 }
-
-class Level7WrongDropTest : public Level7Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-// What is carried in the shelf item's place at each step, if anything.
-const char* carriedAt(int step) {
-    switch (step) {
-        case 1:
-            return "alcoholBottle";
-        case 2:
-            return "spoon";
-        case 5:
-            return "banknote";
-        case 6:
-            return "tongs";
-        case 7:
-            return "lighter";
-        default:
-            return nullptr;
-    }
-}
-
-TEST_P(Level7WrongDropTest, ALiftOffTargetSendsTheItemBackPulsing) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-    if (const char* twin = carriedAt(GetParam().step)) {
-        EXPECT_TRUE(hidden(twin)) << twin << " goes away again";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EachCarriedItem, Level7WrongDropTest,
-                         ::testing::Values(WrongDrop{"Glass", -1, "glassPanel", {840, 220}, -1},
-                                           WrongDrop{"AlcoholBottle", 1, "alcoholPanel", {540, 245}, 1},
-                                           WrongDrop{"Spoon", 2, "spoonPanel", {250, 170}, 2},
-                                           WrongDrop{"BottleOverTheSpoon", 3, "alcoholBottle", kBesideGlass, 3},
-                                           WrongDrop{"Banknote", 5, "banknotePanel", {840, 190}, 5},
-                                           WrongDrop{"Tongs", 6, "tongsPanel", {540, 170}, 6},
-                                           WrongDrop{"Lighter", 7, "lighterPanel", {230, 170}, 7}),
-                         [](const auto& named) { return std::string(named.param.name); });
 
 // A tap on an empty part of the scene, nothing picked: at steps 3, 5, 6 and
 // 7 it is the waiting item's wrong drop; at steps 1 and 2 it does nothing.

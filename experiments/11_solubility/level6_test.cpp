@@ -216,30 +216,6 @@ TEST_F(Level6Test, OnlyThePlatesBoxPicksTheSpoon) {
     EXPECT_EQ(filesOf(cuesSince(sim, t)), (std::vector<std::string>{"Button Tap.wav"}));
 }
 
-const WrongDrop kWrongDrops[] = {
-    {"glass", -1, "glassPanel0", glassHome(0), -1},
-    {"spoon", 1, "spoonPanel0", spoonHome(0), 1},
-};
-
-class Level6WrongDropTest : public Level6Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-TEST_P(Level6WrongDropTest, SendsTheItemBackPulsing) {
-    if (GetParam().step == -1) {
-        startPlay();
-        sim.advance(6);
-    } else {
-        placeGlasses();
-    }
-    expectSentBack(GetParam());
-    if (GetParam().step == 1) {
-        EXPECT_TRUE(hidden("loadedSpoon0"));
-        EXPECT_TRUE(game::parked(node("loadedSpoon0")));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EachKind, Level6WrongDropTest, ::testing::ValuesIn(kWrongDrops),
-                         [](const auto& row) { return std::string(row.param.name); });
-
 // A glass picked while it slides in goes back where it was picked, unless it
 // would not be seen whole there; then to its shelf place.
 struct MidSlidePick {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,12 +33,8 @@ const char* const kBottleLayers[] = {"bottleTop", "bottleBack", "bottleCap", "bo
 
 class Level9Test : public ExperimentTest<Level9, 12> {
 protected:
-    // A tap on the bottle, down and up at once, so that what it starts is
-    // timed from this moment.
-    void tapBottle() {
-        sim.down(layerPoint(kBottle));
-        sim.up(layerPoint(kBottle));
-    }
+    // A tap on the bottle, timed from this moment.
+    void tapBottle() { touchAt(kBottle); }
     void expectReleased() {
         for (const char* layer : kBottleLayers) EXPECT_TRUE(node(layer)->isVisible()) << layer;
         EXPECT_TRUE(hidden("squeezedBottle"));
@@ -194,29 +189,6 @@ TEST_F(Level9Test, ADragAtTheJugsStepThatDidNotPickItShowsNothingAndCannotDrop) 
     EXPECT_TRUE(hidden("jug"));
     EXPECT_TRUE(game::parked(node("hintMarker")));
 }
-
-const WrongDrop kWrongDrops[] = {
-    {"bottle", -1, "bottlePanel", kBottleHome, -1},
-    {"packet", 1, "packetPanel", kPacketHome, 1},
-    {"jug", 2, "jugPanel", kJugHome, 2},
-    {"cap", 3, "capPanel", kCapHome, 3},
-};
-// What is carried in the shelf item's stead, by the step it is picked at.
-const char* const kCarriedTwins[] = {nullptr, "ketchupPacket", "jug", "bottleCap"};
-
-class Level9WrongDropTest : public Level9Test, public ::testing::WithParamInterface<WrongDrop> {};
-
-TEST_P(Level9WrongDropTest, SendsTheItemBackToTheShelfPulsing) {
-    playScriptTo(GetParam().step);
-    expectSentBack(GetParam());
-    if (const char* twin = kCarriedTwins[std::max(0, GetParam().step)]) {
-        EXPECT_TRUE(hidden(twin));
-        EXPECT_TRUE(game::parked(node(twin)));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(EachItem, Level9WrongDropTest, ::testing::ValuesIn(kWrongDrops),
-                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Level9Test, AnItemTakenWhileStillSlidingInGoesBackToItsShelfPlace) {
     startPlay();

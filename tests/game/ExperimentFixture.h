@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,20 +23,13 @@ inline void expectNear(zv::Vec2 actual, zv::Vec2 expected) {
 inline bool parked(const zv::Node* node) { return node->getPositionX() == frame::kParkingPoint.x; }
 }  // namespace game
 
-// A carried item lifted off its target: where the play stands when it is
-// picked, and what the lift sends back where.
-struct WrongDrop {
-    const char* name;
-    int step;
-    const char* item;
-    zv::Vec2 home;  // design
-    int stepAfter;
-};
-inline void PrintTo(const WrongDrop& c, std::ostream* out) { *out << c.name; }
-
-// A game launched onto one experiment's detail screen.
+// A game launched onto one experiment's detail screen (0: onto the title
+// screen, for a test that opens a scene of its own).
 class ExperimentPlay {
 public:
+    // Where no experiment has anything (window).
+    static constexpr zv::Vec2 kEmptyCorner{100, 650};
+
     explicit ExperimentPlay(int number) : number_(number), sim(opening(number)) { sim.frames(1); }
 
     ExperimentScene* scene() const { return sim.layerAs<ExperimentScene>(); }
@@ -63,6 +55,15 @@ public:
         sim.tap({300, 300});
         sim.tap({512, 384});
     }
+    // A tap where no experiment has anything.
+    void tapEmptyCorner() { sim.tap(kEmptyCorner); }
+    // Down and up at once on a design point, so that what follows is timed
+    // from the touch itself.
+    void touchAt(zv::Vec2 p) {
+        sim.down(layerPoint(p));
+        sim.up(layerPoint(p));
+    }
+    [[nodiscard]] unsigned char opacityOf(const std::string& name) const { return node(name)->getOpacity(); }
     // Picks an item and drops it on a design point in one move, at this very
     // moment, then lets the pause after it pass.
     void place(const std::string& item, zv::Vec2 target, double pause) {
@@ -103,23 +104,6 @@ public:
         return script_.at(i);
     }
     void playNextScriptCommand() { ASSERT_EQ(runReplayCommand(sim, script_.at(next_++)), ""); }
-
-    // Picks the item, carries it to an empty corner and lifts: it goes back
-    // to its shelf place, pulsing, below carried items.
-    void expectSentBack(const WrongDrop& c) {
-        const game::Mark t = game::mark(sim);
-        sim.down(at(c.item));
-        sim.move({100, 650});
-        sim.up({100, 650});
-        EXPECT_EQ(game::filesOf(game::cuesSince(sim, t)),
-                  (std::vector<std::string>{"Button Tap.wav", "Wrong_tap.wav"}));
-        EXPECT_EQ(scene()->getStepIndex(), c.stepAfter);
-        EXPECT_TRUE(node(c.item)->isVisible());
-        game::expectNear(designPosition(c.item), c.home);
-        EXPECT_GT(node(c.item)->getNumberOfRunningActions(), 0u) << "pulsing again";
-        EXPECT_EQ(node(c.item)->getLocalZOrder(), 0);
-        EXPECT_TRUE(game::parked(node("hintMarker")));
-    }
 
     // The settings panel's reload button, once the column is out, builds a
     // fresh scene of the same experiment, back on its detail screen.

@@ -9,7 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "framework/ExperimentScene.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/ExperimentFixture.h"
 
 using game::cuesSince;
 using game::filesOf;
@@ -112,27 +112,15 @@ private:
     std::array<Carry, 2> carries{};
 };
 
-class FrameBlocksTest : public ::testing::Test {
+class FrameBlocksTest : public ::testing::Test, public ExperimentPlay {
 protected:
+    FrameBlocksTest() : ExperimentPlay(0) {}
     void open(const Variant& v = {}) {
         zv::Director::getInstance().replaceScene(zv::wrapInScene(TwoItems::create(v)));
         sim.frames(1);
         ASSERT_NE(scene(), nullptr);
     }
     TwoItems* scene() const { return sim.layerAs<TwoItems>(); }
-    zv::Node* node(const std::string& name) const {
-        zv::Node* n = sim.find(name);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    zv::Vec2 at(const std::string& name) const { return game::onScreen(node(name)); }
-    zv::Vec2 layerPoint(zv::Vec2 p) const { return game::onScreen(scene(), design(p)); }
-    void startPlay() {
-        sim.tap({300, 300});
-        sim.tap({512, 384});
-    }
-
-    Simulator sim;
 };
 
 TEST_F(FrameBlocksTest, ATwinIsCarriedInTheShelfItemsPlaceAndAWrongDropPutsBothBack) {
@@ -154,7 +142,7 @@ TEST_F(FrameBlocksTest, ATwinIsCarriedInTheShelfItemsPlaceAndAWrongDropPutsBothB
     EXPECT_EQ(node("bowl")->getPosition(), design(kBowlHome));
     EXPECT_GT(node("bowl")->getNumberOfRunningActions(), 0) << "pulsing again";
     EXPECT_TRUE(TwoItems::isHidden(node("bowlTwin")));
-    EXPECT_EQ(node("bowlTwin")->getPositionX(), 100000000.0f);
+    EXPECT_TRUE(game::parked(node("bowlTwin")));
 }
 
 TEST_F(FrameBlocksTest, DropsRunTheRowsChoicesThenItsFollowUp) {
@@ -171,8 +159,8 @@ TEST_F(FrameBlocksTest, DropsRunTheRowsChoicesThenItsFollowUp) {
     EXPECT_FALSE(TwoItems::isHidden(node("bowlPlaced")));
     EXPECT_TRUE(TwoItems::isHidden(node("bowl"))) << "collapsed on its shelf place";
     EXPECT_EQ(node("bowl")->getPosition(), design(kBowlHome));
-    EXPECT_EQ(node("bowlTwin")->getPositionX(), 100000000.0f);
-    EXPECT_EQ(node("hintMarker")->getPositionX(), 100000000.0f);
+    EXPECT_TRUE(game::parked(node("bowlTwin")));
+    EXPECT_TRUE(game::parked(node("hintMarker")));
     EXPECT_FALSE(scene()->isTouchOn());
     EXPECT_GT(node("spoon")->getNumberOfRunningActions(), 0) << "the next item pulses";
 
@@ -188,7 +176,7 @@ TEST_F(FrameBlocksTest, DropsRunTheRowsChoicesThenItsFollowUp) {
     EXPECT_EQ(scene()->getStepIndex(), 5) << "the row's own next step";
     EXPECT_EQ(scene()->spoonFollowUps, 1);
     EXPECT_EQ(scene()->burstWhenSpoonLanded, design(kSpoonTarget)) << "burst where the hint marker stood";
-    EXPECT_EQ(node("spoon")->getPositionX(), 100000000.0f);
+    EXPECT_TRUE(game::parked(node("spoon")));
     // Nothing is carried at step 5: touches do nothing.
     t = game::mark(sim);
     sim.advance(1);

@@ -12,7 +12,7 @@
 #include "engine/actions/Tween.h"
 #include "engine/scene/Sprite.h"
 #include "framework/ExperimentScene.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/ExperimentFixture.h"
 
 using game::cuesSince;
 using game::filesOf;
@@ -77,24 +77,17 @@ private:
     std::array<Carry, 1> carries{};
 };
 
-class FrameEffectsTest : public ::testing::Test {
+class FrameEffectsTest : public ::testing::Test, public ExperimentPlay {
 protected:
+    FrameEffectsTest() : ExperimentPlay(0) {}
     void open(bool cupWaits) {
         zv::Director::getInstance().replaceScene(zv::wrapInScene(Effects::create(cupWaits)));
         sim.frames(1);
         ASSERT_NE(scene(), nullptr);
-        sim.tap({300, 300});
-        sim.tap({512, 384});
+        startPlay();
         sim.advance(1);
     }
     Effects* scene() const { return sim.layerAs<Effects>(); }
-    zv::Node* node(const std::string& name) const {
-        zv::Node* n = sim.find(name);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-
-    Simulator sim;
 };
 
 TEST_F(FrameEffectsTest, TheHintTargetIsReadFromTheSpriteAtThePick) {

@@ -10,7 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "framework/Catalogue.h"
 #include "framework/ExperimentScene.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/ExperimentFixture.h"
 
 namespace {
 
@@ -39,33 +39,14 @@ const FrameRow kRows[] = {
 
 void PrintTo(const FrameRow& row, std::ostream* out) { *out << "experiment " << row.number; }
 
-SimulatorOptions opening(int number) {
-    SimulatorOptions options;
-    options.experiment = number;
-    return options;
-}
-
-class FrameTest : public ::testing::TestWithParam<FrameRow> {
+class FrameTest : public ::testing::TestWithParam<FrameRow>, public ExperimentPlay {
 protected:
+    FrameTest() : ExperimentPlay(GetParam().number) {}
     void SetUp() override {
         ASSERT_TRUE(experimentEntry(GetParam().number) && experimentEntry(GetParam().number)->createScene)
             << "every catalogue row has its scene";
-        sim.frames(1);
         ASSERT_NE(scene(), nullptr);
     }
-    ExperimentScene* scene() const { return sim.layerAs<ExperimentScene>(); }
-    zv::Node* node(const std::string& name) const {
-        zv::Node* n = sim.find(name);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    // The intro popup closed: the clock runs from here.
-    void startPlay() {
-        sim.tap({300, 300});
-        sim.tap({512, 384});
-    }
-
-    Simulator sim{opening(GetParam().number)};
 };
 
 TEST_P(FrameTest, OpensOnItsDetailScreenWithItsRowsLayers) {
@@ -79,7 +60,7 @@ TEST_P(FrameTest, OpensOnItsDetailScreenWithItsRowsLayers) {
     EXPECT_EQ(node("detailScreen")->describeTexture(), detailScreenFile(row.number));
     EXPECT_EQ(node("detailMenu")->getLocalZOrder(), row.detailZ);
     EXPECT_EQ(node("panelFront")->getLocalZOrder(), row.panelFrontZ);
-    EXPECT_EQ(node("hintMarker")->getPositionX(), 100000000.0f);
+    EXPECT_TRUE(game::parked(node("hintMarker")));
     // Squeezed to 80 % about the centre, the full-screen images stretched back.
     EXPECT_FLOAT_EQ(scene()->getScaleX(), 0.8f);
     for (const char* wide : {"background", "panelFront", "panelBack"})
