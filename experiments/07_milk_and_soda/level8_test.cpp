@@ -32,7 +32,7 @@ constexpr zv::Vec2 kMilkHome{350, 220};
 constexpr zv::Vec2 kEmptySpot{150, 650};
 
 // How far the play has got before a test's own touches.
-enum class Reached { Nothing, BottleStanding, CapOff, MilkPoured, BottleClosed };
+enum class Reached { Nothing, BottleStanding, CapOff, MilkPoured };
 
 class Level8Test : public ExperimentTest<Level8, 7> {
 protected:
@@ -54,9 +54,6 @@ protected:
         if (reached == Reached::CapOff) return;
         sim.drag(at("milkPacket"), layerPoint(kPourPlace));
         sim.advance(5);
-        if (reached == Reached::MilkPoured) return;
-        sim.drag(at("bottleCap"), layerPoint(kCap));
-        sim.advance(8.2);
     }
 };
 
