@@ -14,7 +14,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     zv::Director& director = zv::Director::getInstance();
     zv::GLView* view = director.getOpenGLView();
     if (!view) {
-        view = zv::GLView::create("Zorvia");
+        view = zv::GLView::create();
         director.setOpenGLView(view);
     }
     director.setDisplayStats(false);

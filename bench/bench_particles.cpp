@@ -51,7 +51,6 @@ public:
     OwnedSystem(const OwnedSystem&) = delete;
     OwnedSystem& operator=(const OwnedSystem&) = delete;
     ~OwnedSystem() { system_->release(); }
-    zv::ParticleSystem& operator*() const { return *system_; }
     zv::ParticleSystem* operator->() const { return system_; }
 
 private:

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     if (!platform) return 1;
     zv::Director& director = zv::Director::getInstance();
     director.setPlatform(platform.get());
-    director.setOpenGLView(zv::GLView::create("bunnymark"));
+    director.setOpenGLView(zv::GLView::create());
     director.getOpenGLView()->setDesignResolutionSize(bunnymark::kWidth, bunnymark::kHeight,
                                                       zv::ResolutionPolicy::ExactFit);
     zv::Scene* scene = zv::Scene::create();

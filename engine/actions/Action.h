@@ -36,7 +36,6 @@ public:
     // Removal while running: containers stop stepping their children.
     virtual void cancel() { cancelled_ = true; }
     [[nodiscard]] bool isDone() const { return done_; }
-    [[nodiscard]] Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     [[nodiscard]] int getTag() const { return tag_; }
     void setInvitation(Invitation invitation) { invitation_ = invitation; }

@@ -24,12 +24,6 @@ void ActionManager::finish(Entry& entry, Ending ending) {
     action->stop();
 }
 
-void ActionManager::removeAction(Action* action) {
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].action == action) finish(entries_[i], Ending::Cancelled);
-    sweep();
-}
-
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].target == target) finish(entries_[i], Ending::Cancelled);

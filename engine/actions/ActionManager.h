@@ -21,7 +21,6 @@ public:
     ~ActionManager() { clear(); }
 
     void addAction(Action* action, Node* target);
-    void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
     [[nodiscard]] int numberOfRunningActions(const Node* target) const;

@@ -61,10 +61,6 @@ void AudioEngine::stopEffect(unsigned id) {
     if (backend_ && id != 0) backend_->stopEffect(id);
 }
 
-void AudioEngine::stopAllEffects() {
-    if (backend_) backend_->stopAllEffects();
-}
-
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
     report(Event{"effects_volume", {}}.with("value", static_cast<double>(effectsVolume_)));
@@ -78,13 +74,6 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (!backend_) return;
     const std::string resolved = path(file);
     if (resolved.empty() || !backend_->playMusic(resolved, loop)) complainOnce(file);
-}
-
-void AudioEngine::stopBackgroundMusic() {
-    report(Event{"music", {}}.with("op", std::string("stop")));
-    music_.clear();
-    musicPaused_ = false;
-    if (backend_) backend_->stopMusic();
 }
 
 void AudioEngine::pauseBackgroundMusic() {

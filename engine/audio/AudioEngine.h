@@ -20,13 +20,10 @@ public:
     // Stops one effect by the id playEffect returned; 0 or an effect that has
     // ended does nothing.
     void stopEffect(unsigned id);
-    void stopAllEffects();
     void setEffectsVolume(float volume);
-    [[nodiscard]] float getEffectsVolume() const { return effectsVolume_; }
 
     // Starting music replaces whatever music plays.
     void playBackgroundMusic(const std::string& file, bool loop = true);
-    void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
     void setBackgroundMusicVolume(float volume);

@@ -16,7 +16,6 @@ double Event::number(const std::string& key) const {
 }
 
 void setEventSink(EventSink* sink) { gSink = sink; }
-EventSink* eventSink() { return gSink; }
 void report(const Event& event) {
     if (gSink) gSink->onEvent(event);
 }

@@ -39,7 +39,6 @@ public:
 
 // One optional sink for the whole process.
 void setEventSink(EventSink* sink);
-EventSink* eventSink();
 void report(const Event& event);
 
 }  // namespace zv

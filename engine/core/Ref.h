@@ -36,7 +36,6 @@ public:
     // Releases every pooled reference; objects autoreleased while draining go
     // into the next round of the same drain.
     void drain();
-    [[nodiscard]] size_t size() const { return objects_.size(); }
 
 private:
     std::vector<Ref*> objects_;
@@ -62,7 +61,6 @@ public:
     }
     T* get() const { return p_; }
     T* operator->() const { return p_; }
-    T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
     void reset(T* p = nullptr) { *this = RefPtr(p); }
 

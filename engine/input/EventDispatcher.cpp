@@ -27,12 +27,6 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listeners_.push_back(listener);
 }
 
-void EventDispatcher::removeEventListener(EventListener* listener) {
-    for (EventListener* l : listeners_)
-        if (l == listener) l->removed_ = true;
-    sweep();
-}
-
 void EventDispatcher::removeListenersForNode(Node* node) {
     for (EventListener* l : listeners_)
         if (l->node_ == node) l->removed_ = true;

@@ -24,11 +24,9 @@ public:
     ~EventDispatcher() { clear(); }
 
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-    void removeEventListener(EventListener* listener);
     void removeListenersForNode(Node* node);
     // Touches can be held back (during a fade); keys always arrive.
     void setTouchesEnabled(bool enabled) { touchesEnabled_ = enabled; }
-    [[nodiscard]] bool areTouchesEnabled() const { return touchesEnabled_; }
 
     // View pixels, origin top-left.
     void touchDown(int id, Vec2 viewLocation);

@@ -15,10 +15,8 @@ class EventListener : public Ref {
 public:
     enum class Kind { Touch, Keyboard };
     [[nodiscard]] virtual Kind kind() const = 0;
-    [[nodiscard]] Node* node() const { return node_; }
     [[nodiscard]] bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
-    [[nodiscard]] bool isRemoved() const { return removed_; }
 
 private:
     friend class EventDispatcher;
@@ -37,7 +35,6 @@ public:
     bool init() { return true; }
     [[nodiscard]] Kind kind() const override { return Kind::Touch; }
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
-    [[nodiscard]] bool isSwallowTouches() const { return swallow_; }
     void setEnabled(bool enabled) override;
 
     std::function<bool(Touch*)> onTouchBegan;

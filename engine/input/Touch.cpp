@@ -5,7 +5,6 @@
 namespace zv {
 
 Vec2 Touch::getLocation() const { return Director::getInstance().convertToGL(view_); }
-Vec2 Touch::getStartLocation() const { return Director::getInstance().convertToGL(startView_); }
 Vec2 Touch::getPreviousLocation() const { return Director::getInstance().convertToGL(previousView_); }
 
 }  // namespace zv

@@ -9,14 +9,9 @@ namespace zv {
 // in design coordinates (origin bottom-left) through the director's view.
 class Touch : public Ref {
 public:
-    Touch(int id, Vec2 viewLocation)
-        : id_(id), view_(viewLocation), startView_(viewLocation), previousView_(viewLocation) {}
+    Touch(int id, Vec2 viewLocation) : id_(id), view_(viewLocation), previousView_(viewLocation) {}
     [[nodiscard]] int getId() const { return id_; }
-    [[nodiscard]] Vec2 getLocationInView() const { return view_; }
-    [[nodiscard]] Vec2 getStartLocationInView() const { return startView_; }
-    [[nodiscard]] Vec2 getPreviousLocationInView() const { return previousView_; }
     [[nodiscard]] Vec2 getLocation() const;
-    [[nodiscard]] Vec2 getStartLocation() const;
     [[nodiscard]] Vec2 getPreviousLocation() const;
     void moveTo(Vec2 viewLocation) {
         previousView_ = view_;
@@ -26,7 +21,6 @@ public:
 private:
     int id_ = 0;
     Vec2 view_;
-    Vec2 startView_;
     Vec2 previousView_;
 };
 

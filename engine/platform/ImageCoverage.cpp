@@ -92,7 +92,6 @@ public:
         }
     }
 
-    [[nodiscard]] int cell() const { return cell_; }
     [[nodiscard]] bool whole() const { return columns_ <= 1 && rows_ <= 1; }
 
     // The same grid in cells twice as wide and high.

@@ -25,8 +25,6 @@ public:
     // Reads a table's text in place of the current one (what load does with
     // the file's text).
     void read(const std::string& text);
-    [[nodiscard]] const std::string& assetRoot() const { return root_; }
-    [[nodiscard]] bool hasTable() const { return hasTable_; }
 
     // The resolved path of the face's font file; empty means the default font.
     [[nodiscard]] std::string fontFileFor(const std::string& face);

@@ -68,19 +68,9 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     child->release();
 }
 
-void Node::removeAllChildren() {
-    while (!children_.empty()) detachChild(children_.back(), children_.size() - 1, true);
-}
-
 Node* Node::getChildByTag(int tag) const {
     for (Node* c : children_)
         if (c->tag_ == tag) return c;
-    return nullptr;
-}
-
-Node* Node::getChildByName(const std::string& name) const {
-    for (Node* c : children_)
-        if (c->name_ == name) return c;
     return nullptr;
 }
 
@@ -150,7 +140,6 @@ Action* Node::runAction(Action* action) {
 void Node::stopAllActions() {
     if (Director::exists()) Director::getInstance().getActionManager().removeAllActionsFromTarget(this);
 }
-void Node::stopAction(Action* action) { Director::getInstance().getActionManager().removeAction(action); }
 void Node::stopActionByTag(int tag) { Director::getInstance().getActionManager().removeActionByTag(tag, this); }
 int Node::getNumberOfRunningActions() const {
     return Director::getInstance().getActionManager().numberOfRunningActions(this);

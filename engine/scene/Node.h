@@ -35,11 +35,9 @@ public:
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
-    void removeAllChildren();
     [[nodiscard]] Node* getParent() const { return parent_; }
     [[nodiscard]] const std::vector<Node*>& getChildren() const { return children_; }
     [[nodiscard]] Node* getChildByTag(int tag) const;
-    [[nodiscard]] Node* getChildByName(const std::string& name) const;
     // Children in drawing order (z-order, then order of arrival).
     // Children in drawing order; sorted again only after a child list or
     // z-order changed.
@@ -49,8 +47,6 @@ public:
     // of its z-order.
     void setLocalZOrder(int zOrder);
     [[nodiscard]] int getLocalZOrder() const { return zOrder_; }
-    [[nodiscard]] uint64_t getOrderOfArrival() const { return arrival_; }
-    void setTag(int tag) { tag_ = tag; }
     [[nodiscard]] int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     [[nodiscard]] const std::string& getName() const { return name_; }
@@ -70,7 +66,6 @@ public:
     void setPosition(Vec2 p) { position_ = p; }
     void setPosition(float x, float y) { position_ = {x, y}; }
     void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
     [[nodiscard]] Vec2 getPosition() const { return position_; }
     [[nodiscard]] float getPositionX() const { return position_.x; }
     [[nodiscard]] float getPositionY() const { return position_.y; }
@@ -108,7 +103,6 @@ public:
     // --- actions ---
     Action* runAction(Action* action);
     void stopAllActions();
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     [[nodiscard]] int getNumberOfRunningActions() const;
 

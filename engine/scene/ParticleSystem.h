@@ -66,7 +66,6 @@ public:
 
     // A finished system then takes itself out of its parent.
     void setAutoRemoveOnFinish(bool autoRemove) { autoRemoveOnFinish_ = autoRemove; }
-    [[nodiscard]] bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
 
     // The particles' description; changes apply to particles emitted later.
     [[nodiscard]] const ParticleConfig& getConfig() const { return config_; }
@@ -76,7 +75,6 @@ public:
     void setAngle(float degrees, float variance = 0) { config_.angle = degrees, config_.angleVariance = variance; }
     void setSpeed(float speed, float variance = 0) { config_.speed = speed, config_.speedVariance = variance; }
     void setGravity(Vec2 gravity) { config_.gravity = gravity; }
-    void setPositionVariance(Vec2 variance) { config_.positionVariance = variance; }
     void setStartSize(float size, float variance = 0) {
         config_.startSize = size, config_.startSizeVariance = variance;
     }
@@ -87,7 +85,6 @@ public:
     void setEndColor(ParticleColor color, ParticleColor variance = {0, 0, 0, 0}) {
         config_.endColor = color, config_.endColorVariance = variance;
     }
-    void setColorPalette(std::vector<Color3B> palette) { config_.palette = std::move(palette); }
     // Through the texture cache; a missing image is logged there and the
     // particles are drawn as plain coloured squares.
     void setTexture(const std::string& file);

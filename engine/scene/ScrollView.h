@@ -50,7 +50,6 @@ public:
     // Null when there is none, or it has been removed.
     [[nodiscard]] Node* getContainer() const;
     void setDirection(Direction direction);
-    [[nodiscard]] Direction getDirection() const { return direction_; }
     void setContentSize(Size size) override;
     void setViewSize(Size size);
     [[nodiscard]] Size getViewSize() const { return viewSize_; }
@@ -61,7 +60,6 @@ public:
     [[nodiscard]] bool isDragging() const { return dragging_; }
 
     void setGliding(bool gliding);
-    [[nodiscard]] bool isGliding() const { return gliding_; }
     // Content offsets along the scrolling axis (x when horizontal, y when
     // vertical; none when both) where a glide comes to rest, each brought
     // within the scrolling range.

@@ -7,7 +7,6 @@
 namespace zv {
 
 Sprite* Sprite::create(const std::string& file) { return createAutoreleased<Sprite>(file); }
-Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 bool Sprite::init(const std::string& file) {
     setTexture(file);
@@ -31,11 +30,10 @@ void Sprite::setTexture(Texture* texture) {
 
 std::string Sprite::describeTexture() const { return texture_ ? texture_->name() : std::string(); }
 
-void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B color, Rect uv) {
+void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B color) {
     const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     // Image rows run top-down, design y runs up.
-    const Vec2 texCoords[4] = {
-        {uv.minX(), uv.maxY()}, {uv.maxX(), uv.maxY()}, {uv.minX(), uv.minY()}, {uv.maxX(), uv.minY()}};
+    const Vec2 texCoords[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
     for (int i = 0; i < 4; ++i) {
         Vec2 p = toWorld.apply(corners[i]);
         out[i] = Vertex{p.x, p.y, texCoords[i].x, texCoords[i].y, color};
@@ -59,7 +57,7 @@ void makeImageQuad(Vertex out[4], const AffineTransform& toWorld, const ImageDat
 void Sprite::draw(DrawContext& context, const AffineTransform& toWorld) {
     if (!texture_ || !texture_->valid() || getOpacity() == 0) return;
     Vertex quad[4];
-    makeImageQuad(quad, toWorld, texture_->image(), getContentSize(), {color_.r, color_.g, color_.b, getOpacity()});
+    makeImageQuad(quad, toWorld, texture_->image(), getContentSize(), {255, 255, 255, getOpacity()});
     context.renderer->drawQuads(&texture_->image(), quad, 1);
 }
 

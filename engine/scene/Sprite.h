@@ -13,7 +13,6 @@ class Texture;
 class Sprite : public Node {
 public:
     static Sprite* create(const std::string& file);
-    static Sprite* create();
     bool init(const std::string& file);
     bool init() override { return true; }
     ~Sprite() override;
@@ -22,19 +21,16 @@ public:
     void setTexture(const std::string& file);
     void setTexture(Texture* texture);
     [[nodiscard]] Texture* getTexture() const { return texture_; }
-    void setColor(Color3B color) { color_ = color; }
-    [[nodiscard]] Color3B getColor() const { return color_; }
 
     void draw(DrawContext& context, const AffineTransform& toWorld) override;
     [[nodiscard]] std::string describeTexture() const override;
 
 private:
     Texture* texture_ = nullptr;
-    Color3B color_ = Color3B::white();
 };
 
 // Four vertices of a w x h quad under a transform, with a tint.
-void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B color, Rect uv = {0, 0, 1, 1});
+void makeQuad(Vertex out[4], const AffineTransform& toWorld, Size size, Color4B color);
 // Four vertices of the part of `image` its backend holds, for the whole
 // image shown over a box of `shown` size (its own size when drawn 1:1).
 void makeImageQuad(Vertex out[4], const AffineTransform& toWorld, const ImageData& image, Size shown, Color4B color);

@@ -69,7 +69,6 @@ public:
     [[nodiscard]] bool isPaused() const { return paused_; }
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    [[nodiscard]] bool isAnimating() const { return animating_; }
     // Asks the main loop to end.
     void end() { endRequested_ = true; }
     [[nodiscard]] bool isEndRequested() const { return endRequested_; }

@@ -2,12 +2,7 @@
 
 namespace zv {
 
-GLView* GLView::create(const std::string& name) { return createAutoreleased<GLView>(name); }
-
-bool GLView::init(const std::string& name) {
-    name_ = name;
-    return true;
-}
+GLView* GLView::create() { return createAutoreleased<GLView>(); }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     if (width > 0 && height > 0) design_ = {width, height};

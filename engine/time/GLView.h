@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
@@ -14,12 +12,10 @@ enum class ResolutionPolicy { ExactFit };
 // the window whatever its aspect ratio.
 class GLView : public Ref {
 public:
-    static GLView* create(const std::string& name);
-    bool init(const std::string& name);
-    [[nodiscard]] const std::string& getViewName() const { return name_; }
+    static GLView* create();
+    bool init() { return true; }
 
     void setFrameSize(Size pixels) { frame_ = pixels; }
-    [[nodiscard]] Size getFrameSize() const { return frame_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     [[nodiscard]] Size getDesignResolutionSize() const { return design_; }
 
@@ -29,7 +25,6 @@ public:
     [[nodiscard]] Vec2 designToView(Vec2 design) const;
 
 private:
-    std::string name_;
     Size frame_{1024, 768};
     Size design_{1024, 768};
 };

@@ -30,7 +30,7 @@ protected:
         zv::setLogToStderr(false);
         zv::Director& director = zv::Director::getInstance();
         director.setPlatform(platform_.get());
-        director.setOpenGLView(zv::GLView::create("test"));
+        director.setOpenGLView(zv::GLView::create());
         scene = zv::Scene::create();
         layer = zv::Layer::create();
         scene->addChild(layer);

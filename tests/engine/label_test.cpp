@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/scene/FontTable.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -58,12 +56,6 @@ protected:
     void drawFrames() {
         drawing_ = std::make_unique<DrawingPlatform>(assets_.string(), Size{1024, 768});
         Director::getInstance().setPlatform(drawing_.get());
-    }
-
-    int countLogsMentioning(const std::string& word) const {
-        const auto lines = logLines();
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(word) != l.npos; }));
     }
 
     // Outlives the director, which frees the labels' images through it.

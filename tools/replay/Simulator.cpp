@@ -159,13 +159,6 @@ std::vector<RecordedEvent> Simulator::eventsOfType(const std::string& type) cons
     return out;
 }
 
-std::vector<std::string> Simulator::effects() const {
-    std::vector<std::string> out;
-    for (const RecordedEvent& e : events_)
-        if (e.event.type == "effect") out.push_back(e.event.text("file"));
-    return out;
-}
-
 bool Simulator::logged(const std::string& text) const {
     for (const RecordedEvent& e : events_)
         if (e.event.type == "log" && e.event.text("text") == text) return true;

@@ -74,14 +74,11 @@ public:
 
     [[nodiscard]] const std::vector<RecordedEvent>& events() const { return events_; }
     [[nodiscard]] std::vector<RecordedEvent> eventsOfType(const std::string& type) const;
-    // Files of the effects played, in order.
-    [[nodiscard]] std::vector<std::string> effects() const;
     [[nodiscard]] bool logged(const std::string& text) const;
     void clearEvents() { events_.clear(); }
 
     [[nodiscard]] unsigned long long frame() const;
     [[nodiscard]] double time() const;
-    [[nodiscard]] zv::Size windowSize() const { return window_; }
     [[nodiscard]] zv::Vec2 designToView(zv::Vec2 design) const;
 
     // Draws the current frame and writes it as a PNG; false without a

@@ -189,7 +189,6 @@ void GlesRenderer::setDesignSize(Size design) {
 
 void GlesRenderer::beginFrame() {
     drawing_ = true;
-    drawCalls_ = 0;
     // Exact fit: the design space stretches over the whole surface, x and y
     // each on their own; design y runs up, as GL's does.
     glViewport(0, 0, static_cast<GLsizei>(output_.width), static_cast<GLsizei>(output_.height));
@@ -256,7 +255,6 @@ void GlesRenderer::flush() {
     // A fresh buffer each time: the GPU may still be reading the last one.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size()), pending_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pendingQuads_ * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
     pending_.clear();
     pendingQuads_ = 0;
 }
@@ -265,7 +263,6 @@ void GlesRenderer::endFrame() {
     // The host shows the frame: a browser when the frame's callback returns,
     // a native host by swapping its buffers.
     flush();
-    lastDrawCalls_ = drawCalls_;
     drawing_ = false;
 }
 

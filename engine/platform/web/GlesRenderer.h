@@ -29,9 +29,6 @@ public:
 
     // The drawing surface's size in pixels; the host sets it when it changes.
     void setOutputSize(Size pixels) { output_ = pixels; }
-    [[nodiscard]] Size outputSize() const { return output_; }
-    // Draw calls of the last frame shown.
-    [[nodiscard]] int drawCallsLastFrame() const { return lastDrawCalls_; }
 
     // Renderer
     [[nodiscard]] bool active() const override { return true; }
@@ -85,8 +82,6 @@ private:
     std::vector<unsigned char> pending_;
     size_t pendingQuads_ = 0;
     Batch batch_;
-    int drawCalls_ = 0;
-    int lastDrawCalls_ = 0;
 };
 
 }  // namespace zv

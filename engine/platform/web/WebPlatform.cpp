@@ -118,8 +118,6 @@ ImageLoader& WebPlatform::images() { return *renderer_; }
 TextRenderer& WebPlatform::text() { return *text_; }
 AudioBackend& WebPlatform::audio() { return *audio_; }
 
-int WebPlatform::drawCalls() const { return renderer_->drawCallsLastFrame(); }
-
 double WebPlatform::now() { return emscripten_get_now(); }
 
 void WebPlatform::registerCallbacks() {

@@ -69,9 +69,6 @@ public:
     // false where the browser has none.
     bool share(const std::string& title, const std::string& text);
 
-    // Draw calls of the last frame shown, for benchmarks.
-    [[nodiscard]] int drawCalls() const;
-
 private:
     explicit WebPlatform(WebOptions options);
     // Sets the canvas's pixels from its size on the page and the pixel
