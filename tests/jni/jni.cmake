@@ -49,4 +49,4 @@ zorvia_warnings(zorvia_jni_tests)
 add_dependencies(zorvia_jni_tests zorvia_jni_classes)
 
 # Under the sanitizers the test sets its own options (see jni_host_test.cpp).
-gtest_discover_tests(zorvia_jni_tests DISCOVERY_TIMEOUT 60)
+zorvia_gtest(zorvia_jni_tests 1)

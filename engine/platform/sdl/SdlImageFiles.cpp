@@ -22,6 +22,17 @@ std::optional<DecodedImage> decodeImageFile(const std::string& path) {
 
 ImageDecoder::ImageDecoder(const std::vector<std::string>& launchImages) {
     for (const std::string& path : launchImages) queue(path, true);
+    // SDL keeps one SDL_PixelFormat for all the surfaces of a pixel format,
+    // made by the first thread to ask for it and shared from then on under a
+    // spinlock of SDL's own. The formats a PNG decodes to and is converted to
+    // (indexed ones are never shared) are made here, before the workers
+    // start, so that workers only ever share a format this thread made: an
+    // order the thread sanitizer sees in the threads' start. One worker
+    // reading a format another made is ordered by SDL's spinlock alone,
+    // which the sanitizer cannot see in a library not built for it, and
+    // reported as a race.
+    for (const SDL_PixelFormatEnum format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24})
+        formats_.emplace_back(SDL_AllocFormat(format));
     // A few workers for the launch leave the main thread a core to open the
     // window on; later asks need only one.
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());

@@ -19,6 +19,9 @@ struct SurfaceFree {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+struct FormatFree {
+    void operator()(SDL_PixelFormat* format) const { SDL_FreeFormat(format); }
+};
 
 // An image file decoded to bytes of R, G, B, A and measured: all of loading
 // an image but making its texture, which only the render thread may do.
@@ -78,6 +81,8 @@ private:
     bool laterDecoding_ = false;
     size_t laterWaiting_ = 0;  // asked for later, decoded, not taken
     bool stopping_ = false;
+    // Held while the workers run: see the constructor.
+    std::vector<std::unique_ptr<SDL_PixelFormat, FormatFree>> formats_;
     std::vector<std::thread> workers_;
 };
 

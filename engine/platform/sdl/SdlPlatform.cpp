@@ -171,6 +171,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, Star
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL's software renderer, whenever it starts, sets the vsync hint for
+    // the while unless someone has, and SDL's hints are a list that no lock
+    // guards, read by the audio device's thread: set now as our renderers
+    // are opened (without vsync), the hint is only read from then on.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (!options.offscreen) return noDisplay(failure);
         return failed("SDL_Init", StartFailure::NoWindow, failure);
