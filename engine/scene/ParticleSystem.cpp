@@ -105,6 +105,8 @@ ParticleSystem* ParticleSystem::createRain() {
 
 ParticleSystem::ParticleSystem() { setRandomSeed(gNextSeed++); }
 
+void ParticleSystem::restartSeeds() { gNextSeed = 1; }
+
 ParticleSystem::~ParticleSystem() {
     if (texture_) texture_->release();
 }

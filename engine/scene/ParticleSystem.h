@@ -93,6 +93,10 @@ public:
     // Every system draws its own seed from a process-wide counter, so the
     // same run repeats exactly; this sets it.
     void setRandomSeed(uint64_t seed);
+    // Systems made from now on take their seeds from the first again: a
+    // launch of the game in a process that has run others (tests) then
+    // draws as one in a fresh process.
+    static void restartSeeds();
 
     void update(float dt) override;
     void draw(DrawContext& context, const AffineTransform& toWorld) override;

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TransitionFade.h"
 
 namespace zv {
@@ -23,6 +24,9 @@ void Director::destroy() {
     if (!gDirector) return;
     delete gDirector;
     gDirector = nullptr;
+    // The next launch's particles start from the first seed, as a launch in
+    // a fresh process does.
+    ParticleSystem::restartSeeds();
 }
 
 Director::~Director() {

@@ -14,6 +14,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/time/Director.h"
 #include "framework/Catalogue.h"
 #include "framework/GameFiles.h"
@@ -80,6 +81,20 @@ TEST(Shell, LaunchSetsTheGlobalsTheViewAndStartsTheTitleScreenWithItsMusic) {
               std::find(firstEvents.begin(), firstEvents.end(), "music:bg_sound.wav"));
     EXPECT_EQ(firstEvents.back(), "music:bg_sound.wav");
     EXPECT_TRUE(std::get<bool>(*sim.eventsOfType("music").back().event.find("loop")));
+}
+
+// Each launch rains as the first of the process does: what tests ran before
+// in the same process (the particle systems they made) changes nothing.
+TEST(Shell, ALaunchDrawsTheSameParticlesWhateverRanBeforeIt) {
+    auto rainAfter = [](int frames) {
+        Simulator sim;
+        sim.frames(frames);
+        const auto* rain = dynamic_cast<const zv::ParticleSystem*>(sim.find("rain"));
+        return rain ? rain->getParticleCount() : 0;
+    };
+    const size_t first = rainAfter(500);
+    ASSERT_GT(first, 0u);
+    EXPECT_EQ(rainAfter(500), first);
 }
 
 TEST(Shell, NativeStartCreatesTheDelegateOnce) {
