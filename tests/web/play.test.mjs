@@ -114,15 +114,16 @@ test("the tornado played with a mouse, to its explanation and out through the ex
   assert.ok(await game.page.isVisible("#goodbye"), "the goodbye screen shows");
   await game.page.screenshot({ path: join(out, "goodbye.png") });
   // Keys pressed on the goodbye screen are no game's: the game started
-  // again does not take Tab to its play button and Space's press there.
+  // again neither takes Tab to its play button nor hears an arrow held
+  // through the tap (neither of them starts it again).
   await game.page.keyboard.press("Tab");
-  await game.page.keyboard.down("Space");
+  await game.page.keyboard.down("ArrowDown");
   await game.page.click("#goodbye"); // a tap starts the game again
   await game.pageOp("restart");
   const restarted = await game.scene("MainScreen", 3);
   assert.ok(!(await game.page.isVisible("#goodbye")));
   await game.after(0.3, restarted);
-  await game.page.keyboard.up("Space");
+  await game.page.keyboard.up("ArrowDown");
   await game.after(0.5);
   const tapsAfter = game.events.slice(game.events.indexOf(restarted)).filter((e) => e.type === "effect");
   assert.deepEqual(tapsAfter, [], "the goodbye screen's keys played in the new game");

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -55,6 +56,18 @@ KeyCode keyFor(const char* key) {
     for (const Named& named : kNamed)
         if (std::strcmp(key, named.name) == 0) return named.code;
     return KeyCode::None;
+}
+
+// A player by switches has one or two keys, which may send anything: an
+// overlay closes on any key but those that only move the keyboard's finger
+// (Tab, the arrows), go back (Escape, Backspace) or change another key.
+bool overlayTakesKey(const char* key) {
+    static constexpr const char* kKept[] = {"Tab",    "ArrowLeft", "ArrowRight", "ArrowUp",  "ArrowDown",
+                                            "Escape", "Backspace", "GoBack",     "Shift",    "Control",
+                                            "Alt",    "Meta",      "AltGraph",   "CapsLock", "Unidentified"};
+    for (const char* kept : kKept)
+        if (std::strcmp(key, kept) == 0) return false;
+    return key[0] != '\0';
 }
 
 }  // namespace
@@ -229,14 +242,22 @@ EM_BOOL WebPlatform::Callbacks::onTouch(int type, const EmscriptenTouchEvent* ev
 EM_BOOL WebPlatform::Callbacks::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
     const EmscriptenKeyboardEvent& e = *event;
+    if (e.ctrlKey || e.altKey || e.metaKey) return EM_FALSE;
+    if (!platform.overlay_.empty()) {
+        if (type == EMSCRIPTEN_EVENT_KEYDOWN && !e.repeat && overlayTakesKey(e.key)) platform.closeOverlay();
+        return EM_TRUE;
+    }
     const KeyCode key = keyFor(e.key);
-    if (key == KeyCode::None || e.ctrlKey || e.altKey || e.metaKey) return EM_FALSE;
+    if (key == KeyCode::None) return EM_FALSE;
     // A held key repeats its press; the game counts one. Taken either way,
     // so the browser does none of its own with them: Backspace does not go
     // back a page, Tab and Shift-Tab do not move the focus, Space and the
     // arrows do not scroll.
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-    if (!e.repeat) platform.queueKey(key, down);
+    // A release whose press the game never had (it closed an overlay, or
+    // came before the page had the focus) is not the game's.
+    const bool held = std::find(platform.keysHeld_.begin(), platform.keysHeld_.end(), key) != platform.keysHeld_.end();
+    if (!e.repeat && (down || held)) platform.queueKey(key, down);
     return EM_TRUE;
 }
 
@@ -317,14 +338,18 @@ void WebPlatform::showOverlay(const std::string& elementId, std::function<void()
 EM_BOOL WebPlatform::Callbacks::onOverlayTap(int, const EmscriptenMouseEvent*, void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
     if (platform.overlay_.empty()) return EM_FALSE;
-    const std::string selector = "#" + platform.overlay_;
-    emscripten_set_click_callback(selector.c_str(), nullptr, EM_FALSE, nullptr);
-    zv_page_show(platform.overlay_.c_str(), false);
-    platform.overlay_.clear();
-    // The call may show the overlay again: it is moved out first.
-    std::function<void()> tapped = std::move(platform.overlayTap_);
-    tapped();
+    platform.closeOverlay();
     return EM_TRUE;
+}
+
+void WebPlatform::closeOverlay() {
+    const std::string selector = "#" + overlay_;
+    emscripten_set_click_callback(selector.c_str(), nullptr, EM_FALSE, nullptr);
+    zv_page_show(overlay_.c_str(), false);
+    overlay_.clear();
+    // The call may show the overlay again: it is moved out first.
+    std::function<void()> tapped = std::move(overlayTap_);
+    tapped();
 }
 
 bool WebPlatform::share(const std::string& title, const std::string& text) {

@@ -63,7 +63,9 @@ public:
     [[nodiscard]] static double now();
 
     // Shows the page element with that id over the canvas until it is
-    // tapped or clicked; then hides it and calls `onTap`.
+    // tapped or clicked, or a key is pressed that a switch may send (any but
+    // Tab, the arrows, the back keys and the modifiers); then hides it and
+    // calls `onTap`. The keys go to the overlay alone while it shows.
     void showOverlay(const std::string& elementId, std::function<void()> onTap);
     // Opens the browser's share sheet for the page, with a title and a text;
     // false where the browser has none.
@@ -81,6 +83,7 @@ private:
     void queueKey(KeyCode key, bool down);
     [[nodiscard]] Vec2 toPixels(long clientX, long clientY) const;
     void setBackground(bool background);
+    void closeOverlay();
     void registerCallbacks();
 
     // The page's event handlers, which see the page's event types.

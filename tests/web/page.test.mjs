@@ -1,0 +1,58 @@
+// What the page does around the game for a classroom's tablets: the goodbye
+// screen left by a switch's key. Each step waits on the game's event log or
+// its own clock, never on the wall clock.
+//   node --test tests/web/page.test.mjs   (after scripts/web)
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { Game, launchBrowser, servePage } from "./lib/page.mjs";
+
+let server, browser;
+
+before(async () => {
+  server = await servePage();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// The title's exit dialog and its yes: the goodbye screen shows 2 s later.
+async function leave(game, count) {
+  await game.page.keyboard.press("Escape");
+  await game.after(0.8);
+  await game.click(748, 260);
+  await game.pageOp("goodbye", count);
+}
+
+test("the goodbye screen starts the game again on Space, Enter and any key a switch sends", async () => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const game = await Game.open(context, server.url, { seed: "3" });
+  await game.scene("MainScreen");
+  await game.after(0.5);
+  const keys = [" ", "Enter", "F2"];
+  for (const [i, key] of keys.entries()) {
+    await leave(game, i + 1);
+    assert.ok(await game.page.isVisible("#goodbye"), "the goodbye screen shows");
+    // Neither moving the keyboard's finger nor the back key starts it again.
+    await game.page.keyboard.press("Tab");
+    await game.page.keyboard.press("Escape");
+    assert.equal(game.count("page", "restart"), i, "a key that only moves the finger started the game");
+    // The key's press starts it; its release, in the new game, is no tap
+    // of the play button Tab would have put the finger on.
+    await game.page.keyboard.down(key);
+    await game.pageOp("restart", i + 1);
+    const title = await game.scene("MainScreen", i + 2);
+    assert.ok(!(await game.page.isVisible("#goodbye")), `the goodbye screen stayed after ${JSON.stringify(key)}`);
+    await game.after(0.3, title);
+    await game.page.keyboard.up(key);
+    await game.after(0.5);
+    const effects = game.events.slice(game.events.indexOf(title)).filter((e) => e.type === "effect");
+    assert.deepEqual(effects, [], `the goodbye screen's keys played in the new game (${JSON.stringify(key)})`);
+    assert.equal(game.count("scene"), i + 2, "the new game left its title");
+  }
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
