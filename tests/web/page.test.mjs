@@ -1,11 +1,13 @@
 // What the page does around the game for a classroom's tablets: the goodbye
-// screen left by a switch's key. Each step waits on the game's event log or
+// screen left by a switch's key, and the page opened as a file. Each step waits on the game's event log or
 // its own clock, never on the wall clock.
 //   node --test tests/web/page.test.mjs   (after scripts/web)
 import assert from "node:assert/strict";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
+import { pathToFileURL } from "node:url";
 
-import { Game, launchBrowser, servePage } from "./lib/page.mjs";
+import { Game, launchBrowser, pageDir, servePage } from "./lib/page.mjs";
 
 let server, browser;
 
@@ -53,6 +55,22 @@ test("the goodbye screen starts the game again on Space, Enter and any key a swi
     assert.deepEqual(effects, [], `the goodbye screen's keys played in the new game (${JSON.stringify(key)})`);
     assert.equal(game.count("scene"), i + 2, "the new game left its title");
   }
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
+test("opened as a file, the page says it must be served, and how", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const requests = [];
+  page.on("request", (request) => requests.push(request.url()));
+  const game = new Game(page);
+  await page.goto(pathToFileURL(join(pageDir, "index.html")).href);
+  const line = page.locator("#served");
+  assert.ok(await line.isVisible(), "no word of serving the page");
+  const text = await line.innerText();
+  for (const how of ["web server", "scripts/web-serve"]) assert.ok(text.includes(how), `the line has no "${how}": ${text}`);
+  assert.deepEqual(requests.filter((url) => !url.endsWith("index.html")), [], "the page fetched the game's files");
   assert.deepEqual(game.problems, []);
   await context.close();
 });
