@@ -1,17 +1,21 @@
 // What the page does around the game for a classroom's tablets: the goodbye
-// screen left by a switch's key, and the page opened as a file. Each step waits on the game's event log or
+// screen left by a switch's key, the page opened as a file, and share where
+// the browser has no share sheet. Each step waits on the game's event log or
 // its own clock, never on the wall clock.
 //   node --test tests/web/page.test.mjs   (after scripts/web)
 import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { Game, launchBrowser, pageDir, servePage } from "./lib/page.mjs";
+import { Game, launchBrowser, pageDir, repo, servePage } from "./lib/page.mjs";
 
+const out = join(repo, "build-webtest", "web");
 let server, browser;
 
 before(async () => {
+  mkdirSync(out, { recursive: true });
   server = await servePage();
   browser = await launchBrowser();
 });
@@ -73,4 +77,40 @@ test("opened as a file, the page says it must be served, and how", async () => {
   assert.deepEqual(requests.filter((url) => !url.endsWith("index.html")), [], "the page fetched the game's files");
   assert.deepEqual(game.problems, []);
   await context.close();
+});
+
+test("share without a share sheet copies the line and says so, or says where the game is", async () => {
+  const cases = [
+    { name: "copied", refuse: false, said: /^Copied to the clipboard!\nZorvia: twelve little science experiments/ },
+    { name: "refused", refuse: true, said: new RegExp(`^Find Zorvia at ${server.url.replace(/[.]/g, "[.]")}$`) },
+  ];
+  for (const { name, refuse, said } of cases) {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    // A browser with no share sheet, as desktop Chromium on Linux is, and
+    // one that refuses the page the clipboard.
+    await context.addInitScript((refuse) => {
+      delete Navigator.prototype.share;
+      if (refuse) Document.prototype.execCommand = () => false;
+    }, refuse);
+    const game = await Game.open(context, server.url, { seed: "3" });
+    await game.scene("MainScreen");
+    await game.after(0.5);
+    await game.click(48, 718); // share: the grown-ups' gate
+    await game.waitEvent((e) => e.type === "gate" && e.op === "open", { what: "the share gate" });
+    await game.after(0.5);
+    await game.page.mouse.move(...game.at(512, 330)); // its button held for 3 s
+    await game.page.mouse.down();
+    const shared = await game.pageOp("share");
+    await game.page.mouse.up();
+    const copy = await game.waitEvent((e) => e.type === "clipboard", { what: "the copy" });
+    assert.equal(shared.sheet, false, name);
+    assert.equal(copy.copied, !refuse, name);
+    assert.match(shared.said, said, name);
+    if (!refuse) assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()), copy.text);
+    await game.after(0.5, shared);
+    await game.page.screenshot({ path: join(out, `share.${name}.png`) });
+    assert.deepEqual(game.problems, [], name);
+    await context.close();
+  }
 });

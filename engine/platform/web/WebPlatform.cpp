@@ -20,6 +20,33 @@ EM_JS(bool, zv_page_share, (const char* titleText, const char* bodyText), {
     return true;
 });
 
+// A copy needs the player's gesture of the last few seconds, which the
+// grown-ups' gate's hold is; the field is never seen.
+EM_JS(bool, zv_page_copy, (const char* text), {
+    const field = document.createElement("textarea");
+    field.value = UTF8ToString(text);
+    field.setAttribute("readonly", "");
+    field.style.position = "fixed";
+    field.style.opacity = "0";
+    document.body.append(field);
+    field.select();
+    let copied = false;
+    try {
+        copied = document.execCommand("copy");
+    } catch (refused) {
+        copied = false;
+    }
+    field.remove();
+    return copied;
+});
+
+// Writes as much of the address as `size` bytes hold; returns its length.
+EM_JS(int, zv_page_address, (char* out, int size), {
+    const address = location.origin + location.pathname;
+    stringToUTF8(address, out, size);
+    return lengthBytesUTF8(address);
+});
+
 EM_JS(void, zv_page_show, (const char* idText, bool shown), {
     const element = document.getElementById(UTF8ToString(idText));
     if (element) element.hidden = !shown;
@@ -354,6 +381,14 @@ void WebPlatform::closeOverlay() {
 
 bool WebPlatform::share(const std::string& title, const std::string& text) {
     return zv_page_share(title.c_str(), text.c_str());
+}
+
+bool WebPlatform::setClipboardText(const std::string& text) { return zv_page_copy(text.c_str()); }
+
+std::string WebPlatform::address() {
+    std::string address(zv_page_address(nullptr, 0), '\0');
+    zv_page_address(address.data(), static_cast<int>(address.size()) + 1);
+    return address;
 }
 
 }  // namespace zv

@@ -71,6 +71,11 @@ public:
     // false where the browser has none.
     bool share(const std::string& title, const std::string& text);
 
+    // Copies text to the clipboard where the browser allows it now.
+    bool setClipboardText(const std::string& text) override;
+    // The page's address, without its query: where the game is found.
+    [[nodiscard]] static std::string address();
+
     // Draw calls of the last frame shown, for benchmarks.
     [[nodiscard]] int drawCalls() const;
 
