@@ -69,6 +69,8 @@ public:
             session_->frame(last ? zv::Director::FrameDrawing::Draw : zv::Director::FrameDrawing::Skip);
             if (last && !drawn_) {
                 drawn_ = true;
+                // The page's picture of the title has stood for the game until now.
+                zv::WebPlatform::showElement("loading", false);
                 zv::report(pageEvent("first frame").with("ms", zv::WebPlatform::now()));
             }
             if (frames_ == options_.frames) {

@@ -1,10 +1,10 @@
 // What the page does around the game for a classroom's tablets: the goodbye
-// screen left by a switch's key, the page opened as a file, and share where
-// the browser has no share sheet. Each step waits on the game's event log or
+// screen left by a switch's key, the page opened as a file, share where the
+// browser has no share sheet, and what the page shows while the game loads. Each step waits on the game's event log or
 // its own clock, never on the wall clock.
 //   node --test tests/web/page.test.mjs   (after scripts/web)
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -74,7 +74,7 @@ test("opened as a file, the page says it must be served, and how", async () => {
   assert.ok(await line.isVisible(), "no word of serving the page");
   const text = await line.innerText();
   for (const how of ["web server", "scripts/web-serve"]) assert.ok(text.includes(how), `the line has no "${how}": ${text}`);
-  assert.deepEqual(requests.filter((url) => !url.endsWith("index.html")), [], "the page fetched the game's files");
+  assert.deepEqual(requests.filter((url) => /\/zorvia\.[a-z]+$/.test(url)), [], "the page asked for the game's files");
   assert.deepEqual(game.problems, []);
   await context.close();
 });
@@ -113,4 +113,50 @@ test("share without a share sheet copies the line and says so, or says where the
     assert.deepEqual(game.problems, [], name);
     await context.close();
   }
+});
+
+test("until the game's first frame the page shows the title and a bar of the bytes arrived", async () => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  // What the page shows at each of the browser's frames, until the game's
+  // first frame takes its place.
+  await context.addInitScript(() => {
+    window.loadingSeen = [];
+    const look = () => {
+      const loading = document.getElementById("loading");
+      if (loading) {
+        const picture = loading.querySelector("img");
+        const bar = document.getElementById("progress");
+        window.loadingSeen.push({
+          shown: !loading.hidden, picture: picture.complete && picture.naturalWidth > 0,
+          bytes: Number(bar.getAttribute("aria-valuenow")), of: Number(bar.getAttribute("aria-valuemax")),
+          fill: document.getElementById("progress-fill").getBoundingClientRect().width / bar.clientWidth,
+        });
+        if (loading.hidden) return;
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+  const page = await context.newPage();
+  // A school's link, a little faster than 10 Mbit/s to keep the test short.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions",
+    { offline: false, latency: 40, downloadThroughput: 40e6 / 8, uploadThroughput: 10e6 / 8 });
+  const game = new Game(page);
+  await page.goto(`${server.url}?log=1`);
+  await page.waitForFunction(() => Number(document.getElementById("progress").getAttribute("aria-valuenow")) > 2e6);
+  await page.screenshot({ path: join(out, "loading.png") });
+  await game.pageOp("first frame");
+  const seen = await page.evaluate(() => window.loadingSeen);
+  const total = statSync(join(pageDir, "zorvia.wasm")).size + statSync(join(pageDir, "zorvia.data")).size;
+  assert.ok(seen.every((s) => s.of === total), `the bar is not of the page's ${total} bytes`);
+  const partial = seen.filter((s) => s.shown && s.picture && s.bytes > 0 && s.bytes < total);
+  assert.ok(partial.length >= 10, `the title and a part-filled bar showed in ${partial.length} frames of ${seen.length}`);
+  for (const s of partial) assert.ok(Math.abs(s.fill - s.bytes / total) < 0.02, `the bar at ${s.fill} for ${s.bytes} bytes`);
+  for (let i = 1; i < seen.length; ++i) assert.ok(seen[i].bytes >= seen[i - 1].bytes, "the bytes arrived went down");
+  assert.equal(seen.at(-1).shown, false, "the game's first frame did not take the title's place");
+  assert.ok(seen.at(-2).bytes > total * 0.95, `the bar stopped at ${seen.at(-2).bytes} of ${total} bytes`);
+  assert.deepEqual(game.problems, []);
+  await context.close();
 });

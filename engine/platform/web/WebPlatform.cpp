@@ -383,6 +383,8 @@ bool WebPlatform::share(const std::string& title, const std::string& text) {
     return zv_page_share(title.c_str(), text.c_str());
 }
 
+void WebPlatform::showElement(const std::string& elementId, bool shown) { zv_page_show(elementId.c_str(), shown); }
+
 bool WebPlatform::setClipboardText(const std::string& text) { return zv_page_copy(text.c_str()); }
 
 std::string WebPlatform::address() {

@@ -67,6 +67,8 @@ public:
     // Tab, the arrows, the back keys and the modifiers); then hides it and
     // calls `onTap`. The keys go to the overlay alone while it shows.
     void showOverlay(const std::string& elementId, std::function<void()> onTap);
+    // Shows or hides the page element with that id.
+    static void showElement(const std::string& elementId, bool shown);
     // Opens the browser's share sheet for the page, with a title and a text;
     // false where the browser has none.
     bool share(const std::string& title, const std::string& text);
