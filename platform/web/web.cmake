@@ -74,12 +74,19 @@ function(page_picture name svg width height)
 endfunction()
 # What shows while the game loads: the title, at half its size.
 page_picture(loading loading.svg 512 384)
+# The icons of the game installed, at the sizes browsers ask for: 192 and
+# 512 for the manifest, 180 for Safari's home screen.
+foreach(size 180 192 512)
+  page_picture(icon-${size} icon.svg ${size} ${size})
+endforeach()
 
-# The page itself: index.html with the sizes of what it loads, written once
-# the game is linked (platform/web/page.cmake).
+# The page itself: index.html with the sizes of what it loads, its web app
+# manifest and its service worker, written once the game is linked
+# (platform/web/page.cmake).
 add_custom_target(zorvia_page ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/platform/web -DOUT=${ZORVIA_WEB_OUT}
           -P "${CMAKE_SOURCE_DIR}/platform/web/page.cmake"
   DEPENDS ${page_pictures} "${CMAKE_SOURCE_DIR}/platform/web/index.html" "${CMAKE_SOURCE_DIR}/platform/web/page.cmake"
+          "${CMAKE_SOURCE_DIR}/platform/web/manifest.webmanifest" "${CMAKE_SOURCE_DIR}/platform/web/sw.js"
   COMMENT "Writing the page" VERBATIM)
 add_dependencies(zorvia_page zorvia_web zorvia_assets)
