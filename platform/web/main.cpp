@@ -35,6 +35,8 @@ public:
         zv::WebOptions web;
         web.assetRoot = kAssetRoot;
         web.defaultFaces = {std::string(kAssetRoot) + "/LiberationSans-Regular.ttf"};
+        // The page shows a tablet turning over the game meanwhile.
+        web.pauseInPortrait = true;
         platform_ = zv::WebPlatform::create(web);
         if (!platform_) return false;
         host_ = std::make_unique<WebHost>(*platform_);

@@ -1,6 +1,7 @@
 // What the page does around the game for a classroom's tablets: the goodbye
 // screen left by a switch's key, the page opened as a file, share where the
-// browser has no share sheet, and what the page shows while the game loads. Each step waits on the game's event log or
+// browser has no share sheet, what the page shows while the game loads, the
+// tablet held in portrait, and full screen on the first tap. Each step waits on the game's event log or
 // its own clock, never on the wall clock.
 //   node --test tests/web/page.test.mjs   (after scripts/web)
 import assert from "node:assert/strict";
@@ -157,6 +158,55 @@ test("until the game's first frame the page shows the title and a bar of the byt
   for (let i = 1; i < seen.length; ++i) assert.ok(seen[i].bytes >= seen[i - 1].bytes, "the bytes arrived went down");
   assert.equal(seen.at(-1).shown, false, "the game's first frame did not take the title's place");
   assert.ok(seen.at(-2).bytes > total * 0.95, `the bar stopped at ${seen.at(-2).bytes} of ${total} bytes`);
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
+test("in portrait a tablet turning shows over the game, which pauses under it and carries on when turned", async () => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const game = await Game.open(context, server.url, { seed: "3" });
+  await game.scene("MainScreen");
+  assert.ok(!(await game.page.isVisible("#turn")));
+  await game.click(512, 230); // play: sound starts, then level select
+  await game.pageOp("audio started");
+  const levels = await game.scene("LevelScene");
+  await game.after(1.5, levels);
+  const taps = () => game.events.filter((e) => e.type === "effect").length;
+  const music = async () => (await game.audio()).music;
+  assert.equal((await music()).paused, false);
+
+  await game.page.setViewportSize({ width: 768, height: 1024 });
+  await game.after(0.2);
+  assert.ok(await game.page.isVisible("#turn"), "no tablet turning");
+  await game.page.screenshot({ path: join(out, "portrait.png") });
+  assert.equal((await music()).paused, true, "the music plays on in portrait");
+  // Nothing of the game's answers, neither a tap nor the keys.
+  const before = taps();
+  await game.click(512, 384);
+  await game.key("Tab");
+  await game.key("Space");
+  await game.after(0.5);
+  assert.equal(taps(), before, "the game played in portrait");
+
+  await game.page.setViewportSize({ width: 1024, height: 768 });
+  await game.after(0.2);
+  assert.ok(!(await game.page.isVisible("#turn")), "the tablet stayed");
+  assert.equal((await music()).paused, false, "the music did not carry on");
+  await game.click(512, 384); // the middle thumbnail answers again
+  await game.waitEvent((e) => e.type === "effect", { count: before + 1, what: "the thumbnail's tap" });
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
+test("a tablet's first tap asks for the whole screen, and is the game's tap too", async () => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true });
+  const game = await Game.open(context, server.url, { seed: "3" });
+  await game.scene("MainScreen");
+  await game.after(0.5);
+  assert.equal(await game.page.evaluate(() => document.fullscreenElement), null);
+  await game.page.touchscreen.tap(...game.at(512, 230)); // play
+  await game.page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+  await game.scene("LevelScene");
   assert.deepEqual(game.problems, []);
   await context.close();
 });

@@ -137,6 +137,7 @@ std::unique_ptr<WebPlatform> WebPlatform::create(const WebOptions& options) {
     platform->renderer_ = GlesRenderer::create();
     if (!platform->renderer_) return nullptr;
     platform->fitCanvas();
+    platform->updateBackground();
     platform->text_ = std::make_unique<WebText>(*platform->renderer_, options.defaultFaces);
     platform->audio_ = std::make_unique<WebAudio>(options.audio);
     platform->registerCallbacks();
@@ -189,6 +190,7 @@ bool WebPlatform::fitCanvas() {
                       static_cast<float>(std::max(1L, std::lround(cssHeight * ratio_)))};
     if (pixels == pixels_) return false;
     pixels_ = pixels;
+    portrait_ = options_.pauseInPortrait && pixels.height >= pixels.width;
     emscripten_set_canvas_element_size(options_.canvas.c_str(), static_cast<int>(pixels.width),
                                        static_cast<int>(pixels.height));
     renderer_->setOutputSize(pixels);
@@ -275,7 +277,7 @@ EM_BOOL WebPlatform::Callbacks::onKey(int type, const EmscriptenKeyboardEvent* e
         return EM_TRUE;
     }
     const KeyCode key = keyFor(e.key);
-    if (key == KeyCode::None) return EM_FALSE;
+    if (key == KeyCode::None || platform.background_) return EM_FALSE;
     // A held key repeats its press; the game counts one. Taken either way,
     // so the browser does none of its own with them: Backspace does not go
     // back a page, Tab and Shift-Tab do not move the focus, Space and the
@@ -307,6 +309,7 @@ void WebPlatform::queueKey(KeyCode key, bool down) {
 EM_BOOL WebPlatform::Callbacks::onResize(int, const EmscriptenUiEvent*, void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
     if (!platform.fitCanvas()) return EM_FALSE;
+    platform.updateBackground();
     InputEvent& resized = platform.queued_.emplace_back();
     resized.type = InputEvent::Type::Resize;
     resized.width = static_cast<int>(platform.pixels_.width);
@@ -314,9 +317,12 @@ EM_BOOL WebPlatform::Callbacks::onResize(int, const EmscriptenUiEvent*, void* se
     return EM_FALSE;
 }
 
-void WebPlatform::setBackground(bool background) {
+void WebPlatform::updateBackground() {
+    const bool background = hidden_ || portrait_;
     if (background == background_) return;
     background_ = background;
+    if (background)
+        while (!keysHeld_.empty()) queueKey(keysHeld_.back(), false);
     // A touch held while the page goes away ends there, so no button is left
     // pressed in the game.
     if (background && (mouseDown_ || finger_ >= 0)) {
@@ -329,7 +335,8 @@ void WebPlatform::setBackground(bool background) {
 
 EM_BOOL WebPlatform::Callbacks::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
-    platform.setBackground(event->hidden);
+    platform.hidden_ = event->hidden;
+    platform.updateBackground();
     // A hidden page gets no frames: the game hears of it now.
     if (platform.framesRunning_) platform.frame_(now());
     return EM_FALSE;
@@ -340,8 +347,10 @@ void WebPlatform::runFrames(std::function<void(double)> frame) {
     if (framesRunning_) return;
     framesRunning_ = true;
     // What came while no frames ran, the keys pressed on the goodbye
-    // screen, was meant for no game: a game started again begins without it.
+    // screen, was meant for no game: a game started again begins without it,
+    // but in the background if the page is there.
     queued_.clear();
+    if (background_) queue(InputEvent::Type::EnterBackground);
     emscripten_request_animation_frame_loop(&Callbacks::onAnimationFrame, this);
 }
 

@@ -18,6 +18,10 @@ struct WebOptions {
     std::string canvas = "#canvas";
     // False plays nothing, while still checking every sound file.
     bool audio = true;
+    // A game drawn for landscape: while the window is in portrait (as tall
+    // as wide or taller, as CSS's orientation media query has it) the game
+    // is in the background, as when the page is hidden.
+    bool pauseInPortrait = false;
 };
 
 class GlesRenderer;
@@ -89,7 +93,9 @@ private:
     void queue(InputEvent::Type type, Vec2 position = {});
     void queueKey(KeyCode key, bool down);
     [[nodiscard]] Vec2 toPixels(long clientX, long clientY) const;
-    void setBackground(bool background);
+    // The game is in the background while the page is hidden, or in
+    // portrait where it pauses there; the keys and the touch held are let go.
+    void updateBackground();
     void closeOverlay();
     void registerCallbacks();
 
@@ -112,6 +118,8 @@ private:
     // The finger that is the touch, while one is down.
     long finger_ = -1;
     Vec2 lastTouch_;
+    bool hidden_ = false;
+    bool portrait_ = false;
     bool background_ = false;
     std::function<void(double)> frame_;
     bool framesRunning_ = false;
