@@ -2,17 +2,18 @@
 // its manifest and icons as the browser reads them, its service worker in
 // control, and a browser that opened it once starting it and playing the
 // tornado from level select to its explanation the next day with the network
-// off, after a reload and in a fresh tab. On plain HTTP from another machine
+// off, after a reload and in a fresh tab; a new build taken up at the next
+// visit, not under a game in progress. On plain HTTP from another machine
 // the page says it will not play offline. Each step waits on the game's event
 // log, its own clock or the page's state, never on the wall clock.
 //   node --test tests/web/offline.test.mjs   (after scripts/web)
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 
-import { Game, launchBrowser, launchProfile, servePage } from "./lib/page.mjs";
+import { Game, launchBrowser, launchProfile, pageDir, servePage } from "./lib/page.mjs";
 import { correct, openTornado, playTornado } from "./lib/tornado.mjs";
 
 const viewport = { width: 1024, height: 768 };
@@ -32,8 +33,8 @@ function controlled(page) {
 // The page served, and a browser profile of its own, for one test: both go
 // when it ends, whether it passed or not, and so do the browsers it opens
 // (`own` them).
-async function setUp(t) {
-  const server = await servePage();
+async function setUp(t, dir = pageDir) {
+  const server = await servePage(dir);
   const profile = mkdtempSync(join(tmpdir(), "zorvia-profile-"));
   const owned = [];
   t.after(async () => {
@@ -104,6 +105,52 @@ test("opened once, the page starts and plays the next day with the network off, 
   const tab = await Game.open(context, server.url);
   await tab.scene("MainScreen");
   assert.deepEqual([...game.problems, ...tab.problems], []);
+});
+
+test("a new build is taken up at the next visit, not by a game in progress", { timeout: 90000 }, async (t) => {
+  // The page in a folder of its own, where the next build is made by hand:
+  // its worker names another build, and its page is marked.
+  const dir = mkdtempSync(join(tmpdir(), "zorvia-page-"));
+  t.after(() => rmSync(dir, { recursive: true, force: true }));
+  cpSync(pageDir, dir, { recursive: true });
+  const { server, profile, own } = await setUp(t, dir);
+  const context = own(await launchProfile(profile, { viewport }));
+  const playing = await Game.open(context, server.url, { experiment: "9" });
+  await playing.pageOp("first frame");
+  const [old] = (await controlled(playing.page)).names;
+
+  const worker = readFileSync(join(dir, "sw.js"), "utf8");
+  writeFileSync(join(dir, "sw.js"), worker.replace(/const build = "([0-9a-f]+)"/, 'const build = "$1-next"'));
+  writeFileSync(join(dir, "index.html"), `${readFileSync(join(dir, "index.html"), "utf8")}<!-- the next build -->\n`);
+  // The browser looks for a new worker; it fills its cache and waits.
+  const waiting = await playing.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const installing = registration.installing || registration.waiting;
+    if (installing.state !== "installed")
+      await new Promise((done) => installing.addEventListener("statechange", () => installing.state === "installed" && done()));
+    return { names: await caches.keys(), waiting: !!registration.waiting };
+  });
+  assert.deepEqual(waiting, { names: [old, `${old}-next`], waiting: true });
+  // The game in progress plays on with its own build's files.
+  await playing.scene("Level4");
+  const from = await playing.frame();
+  await playing.after(0.5);
+  assert.ok((await playing.frame()) > from, "the game in progress stopped");
+  assert.deepEqual(playing.problems, []);
+  await playing.page.close();
+
+  // The next visit is the new build's, and the old build's cache is gone.
+  const next = await Game.open(context, server.url);
+  await next.pageOp("first frame");
+  const taken = await next.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (registration.active.state !== "activated")
+      await new Promise((done) => registration.active.addEventListener("statechange", () => registration.active.state === "activated" && done()));
+    return { names: await caches.keys(), page: [...document.childNodes].some((node) => node.nodeType === Node.COMMENT_NODE && node.data.includes("the next build")) };
+  });
+  assert.deepEqual(taken, { names: [`${old}-next`], page: true });
+  assert.deepEqual(next.problems, []);
 });
 
 test("on plain HTTP from another machine the page plays, and says it will not play offline", { timeout: 60000 }, async (t) => {
