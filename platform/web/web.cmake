@@ -40,14 +40,14 @@ target_link_options(zorvia_web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall
   # Every file the game loads, but the contact sheet made for review. The
   # music's WAV, a minute of 44.1 kHz (5.3 MB), is the asset build's MP3 of
-  # it here (0.5 MB): the browser decodes a sound by what its bytes are,
-  # whatever its name, and Chromium gives the MP3 back sample for sample as
+  # it here (0.5 MB), packed once: the page links the WAV's name to the MP3
+  # (platform/web/main.cpp), and the browser decodes a sound by what its bytes
+  # are, whatever its name. Chromium gives the MP3 back sample for sample as
   # long as the WAV, so it loops without a gap. MP3, not Ogg: Safari decodes
   # MP3 too. The effects' WAVs stay as they are: short, and they start at once.
   "SHELL:--preload-file ${ZORVIA_ASSETS_DIR}@/assets"
   "SHELL:--exclude-file ${ZORVIA_ASSETS_DIR}/contact_sheet.png"
-  "SHELL:--exclude-file ${ZORVIA_ASSETS_DIR}/bg_sound.wav"
-  "SHELL:--preload-file ${ZORVIA_ASSETS_DIR}/bg_sound.mp3@/assets/bg_sound.wav")
+  "SHELL:--exclude-file ${ZORVIA_ASSETS_DIR}/bg_sound.wav")
 # The data file is written at the link: it follows the assets.
 set_property(TARGET zorvia_web APPEND PROPERTY LINK_DEPENDS "${ZORVIA_ASSETS_DIR}/manifest.txt")
 

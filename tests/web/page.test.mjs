@@ -1,11 +1,12 @@
 // What the page does around the game for a classroom's tablets: the goodbye
 // screen left by a switch's key, the page opened as a file, share where the
 // browser has no share sheet, what the page shows while the game loads, the
-// tablet held in portrait, and full screen on the first tap. Each step waits on the game's event log or
-// its own clock, never on the wall clock.
+// tablet held in portrait, full screen on the first tap, and the music packed
+// once. Each step waits on the game's event log or its own clock, never on
+// the wall clock.
 //   node --test tests/web/page.test.mjs   (after scripts/web)
 import assert from "node:assert/strict";
-import { mkdirSync, statSync } from "node:fs";
+import { mkdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -209,4 +210,18 @@ test("a tablet's first tap asks for the whole screen, and is the game's tap too"
   await game.scene("LevelScene");
   assert.deepEqual(game.problems, []);
   await context.close();
+});
+
+test("the page's data holds the music once", () => {
+  // The data's table of contents, as the page's script carries it.
+  const script = readFileSync(join(pageDir, "zorvia.js"), "utf8");
+  const data = readFileSync(join(pageDir, "zorvia.data"));
+  const files = [...script.matchAll(/"filename":"([^"]+)","start":(\d+),"end":(\d+)/g)]
+    .map(([, name, start, end]) => ({ name, bytes: data.subarray(Number(start), Number(end)) }));
+  assert.ok(files.length > 100, `the data's table has ${files.length} files`);
+  const music = files.filter((f) => f.name.startsWith("/assets/bg_sound."));
+  assert.deepEqual(music.map((f) => f.name), ["/assets/bg_sound.mp3"]);
+  // Its bytes are in no other file either (the tornado's test hears it
+  // played by the WAV's name).
+  assert.deepEqual(files.filter((f) => f.bytes.equals(music[0].bytes)).map((f) => f.name), ["/assets/bg_sound.mp3"]);
 });
