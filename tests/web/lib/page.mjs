@@ -35,6 +35,7 @@ const types = {
 // `scripts/web-serve` would.
 export async function servePage(dir = pageDir) {
   if (!existsSync(join(dir, "index.html"))) throw new Error(`no ${dir}/index.html: run scripts/web first`);
+  let sent = 0;
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     const file = join(dir, path === "/" ? "index.html" : path);
@@ -42,8 +43,20 @@ export async function servePage(dir = pageDir) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
-    response.end(readFileSync(file));
+    // As a static server does, a file the browser has already is "not
+    // modified", which is what the service worker's asking again gets.
+    const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers["if-modified-since"] ?? "");
+    if (since >= modified.getTime()) {
+      response.writeHead(304).end();
+      return;
+    }
+    response.writeHead(200, {
+      "Content-Type": types[extname(file)] || "application/octet-stream", "Last-Modified": modified.toUTCString(),
+    });
+    const body = readFileSync(file);
+    sent += body.length;
+    response.end(body);
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
   // Closed, it answers nothing more, on no connection kept open either.
@@ -51,7 +64,8 @@ export async function servePage(dir = pageDir) {
     server.close();
     server.closeAllConnections();
   };
-  return { url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, close };
+  // bytesSent: the bodies' bytes served so far.
+  return { url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, close, bytesSent: () => sent };
 }
 
 // The machine's Chromium: $CHROMIUM, or the first chromium on PATH.
