@@ -2,7 +2,7 @@
 // screen left by a switch's key, the page opened as a file, share where the
 // browser has no share sheet, what the page shows while the game loads, the
 // tablet held in portrait, full screen on the first tap, and the music packed
-// once. Each step waits on the game's event log or its own clock, never on
+// once, and looping without a gap as Chromium decodes it. Each step waits on the game's event log or its own clock, never on
 // the wall clock.
 //   node --test tests/web/page.test.mjs   (after scripts/web)
 import assert from "node:assert/strict";
@@ -224,4 +224,59 @@ test("the page's data holds the music once", () => {
   // Its bytes are in no other file either (the tornado's test hears it
   // played by the WAV's name).
   assert.deepEqual(files.filter((f) => f.bytes.equals(music[0].bytes)).map((f) => f.name), ["/assets/bg_sound.mp3"]);
+});
+
+test("the music loops without a gap as Chromium decodes it", async () => {
+  // The music's source, the asset build's WAV (16-bit mono), beside the MP3
+  // the page holds in its data in its place.
+  const wav = readFileSync(join(pageDir, "cmake", "assets", "bg_sound.wav"));
+  const at = wav.indexOf("data") + 8;
+  const source = new Int16Array(wav.buffer.slice(wav.byteOffset + at, wav.byteOffset + wav.length));
+  const rate = wav.readUInt32LE(24);
+  const head = [...source.subarray(0, rate)].map((s) => s / 32768);
+  const tail = [...source.subarray(source.length - rate)].map((s) => s / 32768);
+  const script = readFileSync(join(pageDir, "zorvia.js"), "utf8");
+  const [, start, end] = script.match(/"filename":"\/assets\/bg_sound\.mp3","start":(\d+),"end":(\d+)/);
+
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${server.url}loading.png`); // any page of the game's address, to fetch from
+  const measured = await page.evaluate(async ({ start, end, rate, head, tail, length }) => {
+    const data = await (await fetch("zorvia.data")).arrayBuffer();
+    const decoder = new OfflineAudioContext(1, rate, rate);
+    const decoded = (await decoder.decodeAudioData(data.slice(start, end))).getChannelData(0);
+    // The shift that best lines the decoded second up with the source's.
+    const misfit = (shift) => {
+      let sum = 0;
+      for (let i = 2048; i < rate - 2048; ++i) sum += (decoded[i + shift] - head[i]) ** 2;
+      return sum;
+    };
+    let shift = 0, best = misfit(0);
+    for (let s = -2048; s <= 2048; ++s) {
+      const fit = misfit(s);
+      if (fit < best) [shift, best] = [s, fit];
+    }
+    const rms = (values) => Math.sqrt(values.reduce((sum, v) => sum + v * v, 0) / values.length);
+    const error = (from, theirs) =>
+      rms(theirs.map((v, i) => decoded[from + i] - v)) / rms(theirs);
+    const silent = (samples) => samples.findIndex((v) => Math.abs(v) > 1e-3);
+    return {
+      length: decoded.length - length, shift,
+      headError: error(0, head), tailError: error(decoded.length - tail.length, tail),
+      leadingSilence: silent(decoded) - silent(head),
+      seam: Math.abs(decoded[decoded.length - 1] - decoded[0]), sourceSeam: Math.abs(tail.at(-1) - head[0]),
+    };
+  }, { start: Number(start), end: Number(end), rate, head, tail, length: source.length });
+  console.log(`the music decoded by Chromium against its WAV: ${measured.length} samples longer, shifted by ` +
+    `${measured.shift}, ${measured.leadingSilence} samples more leading silence; its error ${measured.headError.toFixed(3)} ` +
+    `of the first second's level, ${measured.tailError.toFixed(3)} of the last's; the loop's seam a step of ` +
+    `${measured.seam.toFixed(4)} (the WAV's ${measured.sourceSeam.toFixed(4)})`);
+  // The encoder's delay and padding are gone: as long as its source and in
+  // step with it, so the loop has neither a gap nor a click the WAV has not.
+  assert.equal(measured.length, 0);
+  assert.equal(measured.shift, 0);
+  assert.ok(Math.abs(measured.leadingSilence) <= 2, `${measured.leadingSilence} samples more silence`);
+  assert.ok(measured.headError < 0.3 && measured.tailError < 0.3, "the decoded music is not its source's");
+  assert.ok(measured.seam <= measured.sourceSeam + 0.02, `a step of ${measured.seam} at the loop`);
+  await context.close();
 });
