@@ -2,6 +2,8 @@
 // stands for the command line (index.html turns ?experiment=9&log=1 into
 // --experiment 9 --log -), and the event log goes to the console, one JSON
 // line an event.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -23,6 +25,16 @@ namespace {
 // Where the build preloads the game's files.
 constexpr const char* kAssetRoot = "/assets";
 
+// The music's WAV is not in the page's data: its MP3 is, once, and answers
+// to the WAV's name too (the game's launch plays "bg_sound.wav", the title
+// "bg_sound.mp3").
+bool linkMusic() {
+    const std::string root(kAssetRoot);
+    if (symlink((root + "/bg_sound.mp3").c_str(), (root + "/bg_sound.wav").c_str()) == 0) return true;
+    std::cerr << "zorvia: cannot link the music's WAV name to its MP3\n";
+    return false;
+}
+
 zv::Event pageEvent(const char* op) { return zv::Event{"page", {}}.with("op", std::string(op)); }
 
 // The game on the page, from the first frame to the goodbye screen and back.
@@ -32,9 +44,12 @@ public:
 
     bool start() {
         if (!options_.log.empty()) zv::setEventSink(&liveLog_);
+        if (!linkMusic()) return false;
         zv::WebOptions web;
         web.assetRoot = kAssetRoot;
         web.defaultFaces = {std::string(kAssetRoot) + "/LiberationSans-Regular.ttf"};
+        // The page shows a tablet turning over the game meanwhile.
+        web.pauseInPortrait = true;
         platform_ = zv::WebPlatform::create(web);
         if (!platform_) return false;
         host_ = std::make_unique<WebHost>(*platform_);
@@ -69,6 +84,8 @@ public:
             session_->frame(last ? zv::Director::FrameDrawing::Draw : zv::Director::FrameDrawing::Skip);
             if (last && !drawn_) {
                 drawn_ = true;
+                // The page's picture of the title has stood for the game until now.
+                zv::WebPlatform::showElement("loading", false);
                 zv::report(pageEvent("first frame").with("ms", zv::WebPlatform::now()));
             }
             if (frames_ == options_.frames) {

@@ -2,7 +2,8 @@
 # emscripten package): scripts/web configures this through emcmake. The
 # game's files are made by the asset build with the machine's own tools and
 # preloaded into the page's data file. The page lands in ZORVIA_WEB_OUT:
-# index.html, zorvia.js, zorvia.wasm and zorvia.data, ready to be served.
+# index.html, zorvia.js, zorvia.wasm and zorvia.data, and the page's own
+# pictures, ready to be served.
 
 set(ZORVIA_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Folder the web page is written to")
 # Headers only, from Debian's libstb-dev; the folder holds nothing but stb's headers.
@@ -39,16 +40,53 @@ target_link_options(zorvia_web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall
   # Every file the game loads, but the contact sheet made for review. The
   # music's WAV, a minute of 44.1 kHz (5.3 MB), is the asset build's MP3 of
-  # it here (0.5 MB): the browser decodes a sound by what its bytes are,
-  # whatever its name, and Chromium gives the MP3 back sample for sample as
+  # it here (0.5 MB), packed once: the page links the WAV's name to the MP3
+  # (platform/web/main.cpp), and the browser decodes a sound by what its bytes
+  # are, whatever its name. Chromium gives the MP3 back sample for sample as
   # long as the WAV, so it loops without a gap. MP3, not Ogg: Safari decodes
   # MP3 too. The effects' WAVs stay as they are: short, and they start at once.
   "SHELL:--preload-file ${ZORVIA_ASSETS_DIR}@/assets"
   "SHELL:--exclude-file ${ZORVIA_ASSETS_DIR}/contact_sheet.png"
-  "SHELL:--exclude-file ${ZORVIA_ASSETS_DIR}/bg_sound.wav"
-  "SHELL:--preload-file ${ZORVIA_ASSETS_DIR}/bg_sound.mp3@/assets/bg_sound.wav")
+  "SHELL:--exclude-file ${ZORVIA_ASSETS_DIR}/bg_sound.wav")
 # The data file is written at the link: it follows the assets.
 set_property(TARGET zorvia_web APPEND PROPERTY LINK_DEPENDS "${ZORVIA_ASSETS_DIR}/manifest.txt")
-add_custom_command(TARGET zorvia_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/platform/web/index.html" "${ZORVIA_WEB_OUT}/index.html"
-  VERBATIM)
+
+# The page's own pictures, drawn from the game's drawings by the asset
+# build's rsvg-convert, each in a palette of its own (pngquant): a third of
+# the bytes, which matters most for what shows before the game has loaded.
+find_program(PNGQUANT pngquant REQUIRED)
+set(ZORVIA_PAGE_ART "${CMAKE_SOURCE_DIR}/platform/web/art")
+set(page_pictures "")
+# page_picture(NAME SVG WIDTH HEIGHT): NAME.png in the page's folder. The SVG
+# is drawn from beside the drawings it borrows, as rsvg-convert reads only
+# files in or below the folder of the one it draws.
+function(page_picture name svg width height)
+  set(png "${ZORVIA_WEB_OUT}/${name}.png")
+  set(beside "${ZORVIA_ASSETS_SVG_DIR}/page_${name}.svg")
+  set(full "${CMAKE_CURRENT_BINARY_DIR}/page_${name}.png")
+  add_custom_command(OUTPUT "${png}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${ZORVIA_PAGE_ART}/${svg}" "${beside}"
+    COMMAND "${RSVG_CONVERT}" --format=png -w ${width} -h ${height} -o "${full}" "${beside}"
+    COMMAND "${PNGQUANT}" --force --speed 1 --strip --output "${png}" "${full}"
+    DEPENDS "${ZORVIA_PAGE_ART}/${svg}" "${ZORVIA_ASSETS_SVG_DIR}/main_screen_bg.svg" "${ZORVIA_ASSETS_SVG_DIR}/title.svg"
+    COMMENT "Drawing the page's ${name}.png" VERBATIM)
+  set(page_pictures ${page_pictures} "${png}" PARENT_SCOPE)
+endfunction()
+# What shows while the game loads: the title, at half its size.
+page_picture(loading loading.svg 512 384)
+# The icons of the game installed, at the sizes browsers ask for: 192 and
+# 512 for the manifest, 180 for Safari's home screen.
+foreach(size 180 192 512)
+  page_picture(icon-${size} icon.svg ${size} ${size})
+endforeach()
+
+# The page itself: index.html with the sizes of what it loads, its web app
+# manifest and its service worker, written once the game is linked
+# (platform/web/page.cmake).
+add_custom_target(zorvia_page ALL
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/platform/web -DOUT=${ZORVIA_WEB_OUT}
+          -P "${CMAKE_SOURCE_DIR}/platform/web/page.cmake"
+  DEPENDS ${page_pictures} "${CMAKE_SOURCE_DIR}/platform/web/index.html" "${CMAKE_SOURCE_DIR}/platform/web/page.cmake"
+          "${CMAKE_SOURCE_DIR}/platform/web/manifest.webmanifest" "${CMAKE_SOURCE_DIR}/platform/web/sw.js"
+  COMMENT "Writing the page" VERBATIM)
+add_dependencies(zorvia_page zorvia_web zorvia_assets)

@@ -12,6 +12,12 @@
 //   the explanation popup. The figure the two builds are held against;
 //   beside it, what a bare WebGL canvas that only clears costs Chromium, and
 //   the page's cost beyond that.
+// - the page over a school's link, Chromium throttled to 10 Mbit/s with 40 ms
+//   of latency, in a browser profile of its own: the time from navigation
+//   to the page's first paint (the title's picture and the loading bar) and
+//   to the game's first frame, the bytes served before that frame and in
+//   all once the service worker has the page, and the first frame of
+//   reloads online and offline (medians of 5).
 // - the wall time of each step by the game's own frame timer (the engine's
 //   FrameStats; the desktop's --stats): on the page it sees the WebGL calls
 //   made, not their drawing, so it flatters the page.
@@ -20,7 +26,7 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } 
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { Game, desktopGame, launchBrowser, pageDir, servePage } from "./lib/page.mjs";
+import { Game, desktopGame, launchBrowser, launchProfile, pageDir, servePage } from "./lib/page.mjs";
 import { playTornado } from "./lib/tornado.mjs";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -295,11 +301,66 @@ async function desktopFigures() {
   return { title: titleRows.MainScreen, tornado: (await tornado.finish()).Level4, cpu: { title: titleCpu, swirl: swirlCpu } };
 }
 
+async function throttledFigures() {
+  const server = await servePage();
+  const profile = mkdtempSync(join(tmpdir(), "zorvia-bench-"));
+  const context = await launchProfile(profile, { viewport: { width: 1024, height: 768 } });
+  try {
+    const throttle = async (page) => {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Network.enable");
+      await cdp.send("Network.emulateNetworkConditions",
+        { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+    };
+    const page = await context.newPage();
+    await throttle(page);
+    const game = new Game(page);
+    await page.goto(`${server.url}?log=1&mute=1`);
+    const first = await game.pageOp("first frame");
+    const before = server.bytesSent();
+    const paint = await page.evaluate(() => performance.getEntriesByName("first-paint")[0]?.startTime ?? NaN);
+    await page.evaluate(async () => {
+      if (!navigator.serviceWorker.controller)
+        await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+    });
+    const all = server.bytesSent();
+    // Medians of 5 reloads each.
+    const reloads = async () => {
+      const firsts = [];
+      for (let i = 0; i < 5; ++i) {
+        const count = game.count("page", "first frame") + 1;
+        await page.reload();
+        firsts.push((await game.pageOp("first frame", count)).ms);
+      }
+      return median(firsts);
+    };
+    const online = await reloads();
+    await context.setOffline(true);
+    const offline = await reloads();
+    const mb = (bytes) => (bytes / 1e6).toFixed(2);
+    const yes = (ok) => (ok ? "yes" : "no");
+    console.log("the page at 10 Mbit/s with 40 ms of latency (Chromium's throttling), a first visit:");
+    console.log(`  first paint, the title's picture and the loading bar: ${paint.toFixed(0)} ms after navigation ` +
+      `(within 300 ms: ${yes(paint <= 300)})`);
+    console.log(`  the game's first frame: ${first.ms.toFixed(0)} ms (within 2.5 s: ${yes(first.ms <= 2500)}); every ` +
+      "experiment is ready with it, all being in the one data file");
+    console.log(`  served before the first frame ${mb(before)} MB (at most 2 MB: ${yes(before <= 2e6)}), in all, with the ` +
+      `service worker's, ${mb(all)} MB (at most 6 MB: ${yes(all <= 6e6)})`);
+    console.log(`  reloaded, its first frame online ${online.toFixed(0)} ms, offline ${offline.toFixed(0)} ms, medians of 5 ` +
+      `(offline no later: ${yes(offline <= online)})`);
+  } finally {
+    await context.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 const row = (name, s) => s
   ? `  ${name.padEnd(44)} ${String(s.frames).padStart(6)} frames  median ${s.p50.toFixed(2)} ms, 90th ${s.p90.toFixed(2)}, worst ${s.worst.toFixed(2)}`
   : `  ${name.padEnd(44)} unavailable`;
 
 sizes();
+await throttledFigures();
 const server = await servePage();
 const browser = await launchBrowser();
 const web = await webFigures(browser, server.url);

@@ -11,7 +11,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Game, compareImages, desktopShot, launchBrowser, pageDir, repo, servePage } from "./lib/page.mjs";
-import { correct, playTornado } from "./lib/tornado.mjs";
+import { correct, openTornado, playTornado } from "./lib/tornado.mjs";
 
 const out = join(repo, "build-webtest", "web");
 let server, browser;
@@ -69,20 +69,7 @@ test("the tornado played with a mouse, to its explanation and out through the ex
   }
   assert.equal(music?.path, "/assets/bg_sound.wav");
   assert.equal(Math.round(music.seconds * 44100), 60 * 44100, `the music lasts ${music.seconds} s`);
-  const levels = await game.scene("LevelScene");
-  await game.after(1.3, levels); // the fade
-  // Slow drags, each let come to rest before the next: the row springs on to
-  // the nearest thumbnail, two on from the row's start and then one a drag,
-  // so the seventh brings the tornado's to the middle. A drag that caught
-  // the row still springing would start from wherever the spring had got
-  // to, and the row could rest a thumbnail further.
-  for (let i = 0; i < 7; ++i) {
-    await game.drag(990, 384, 90, 384, { moves: 10, hold: 0.3 });
-    await game.after(1.5);
-  }
-  await game.click(512, 384); // thumbnail 9: it opens a second later
-  const tornado = await game.scene("Level4");
-  await game.after(0.3, tornado);
+  await openTornado(game, await game.scene("LevelScene"));
   const explanation = await playTornado(game, { taps: 2 });
   await game.after(0.5, explanation);
   await game.page.screenshot({ path: join(out, "explanation.png") });
@@ -114,15 +101,16 @@ test("the tornado played with a mouse, to its explanation and out through the ex
   assert.ok(await game.page.isVisible("#goodbye"), "the goodbye screen shows");
   await game.page.screenshot({ path: join(out, "goodbye.png") });
   // Keys pressed on the goodbye screen are no game's: the game started
-  // again does not take Tab to its play button and Space's press there.
+  // again neither takes Tab to its play button nor hears an arrow held
+  // through the tap (neither of them starts it again).
   await game.page.keyboard.press("Tab");
-  await game.page.keyboard.down("Space");
+  await game.page.keyboard.down("ArrowDown");
   await game.page.click("#goodbye"); // a tap starts the game again
   await game.pageOp("restart");
   const restarted = await game.scene("MainScreen", 3);
   assert.ok(!(await game.page.isVisible("#goodbye")));
   await game.after(0.3, restarted);
-  await game.page.keyboard.up("Space");
+  await game.page.keyboard.up("ArrowDown");
   await game.after(0.5);
   const tapsAfter = game.events.slice(game.events.indexOf(restarted)).filter((e) => e.type === "effect");
   assert.deepEqual(tapsAfter, [], "the goodbye screen's keys played in the new game");

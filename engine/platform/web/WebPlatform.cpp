@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,33 @@ EM_JS(bool, zv_page_share, (const char* titleText, const char* bodyText), {
     navigator.share({ title: UTF8ToString(titleText), text: UTF8ToString(bodyText), url: location.href })
         .catch(() => {});
     return true;
+});
+
+// A copy needs the player's gesture of the last few seconds, which the
+// grown-ups' gate's hold is; the field is never seen.
+EM_JS(bool, zv_page_copy, (const char* text), {
+    const field = document.createElement("textarea");
+    field.value = UTF8ToString(text);
+    field.setAttribute("readonly", "");
+    field.style.position = "fixed";
+    field.style.opacity = "0";
+    document.body.append(field);
+    field.select();
+    let copied = false;
+    try {
+        copied = document.execCommand("copy");
+    } catch (refused) {
+        copied = false;
+    }
+    field.remove();
+    return copied;
+});
+
+// Writes as much of the address as `size` bytes hold; returns its length.
+EM_JS(int, zv_page_address, (char* out, int size), {
+    const address = location.origin + location.pathname;
+    stringToUTF8(address, out, size);
+    return lengthBytesUTF8(address);
 });
 
 EM_JS(void, zv_page_show, (const char* idText, bool shown), {
@@ -55,6 +83,18 @@ KeyCode keyFor(const char* key) {
     for (const Named& named : kNamed)
         if (std::strcmp(key, named.name) == 0) return named.code;
     return KeyCode::None;
+}
+
+// A player by switches has one or two keys, which may send anything: an
+// overlay closes on any key but those that only move the keyboard's finger
+// (Tab, the arrows), go back (Escape, Backspace) or change another key.
+bool overlayTakesKey(const char* key) {
+    static constexpr const char* kKept[] = {"Tab",    "ArrowLeft", "ArrowRight", "ArrowUp",  "ArrowDown",
+                                            "Escape", "Backspace", "GoBack",     "Shift",    "Control",
+                                            "Alt",    "Meta",      "AltGraph",   "CapsLock", "Unidentified"};
+    for (const char* kept : kKept)
+        if (std::strcmp(key, kept) == 0) return false;
+    return key[0] != '\0';
 }
 
 }  // namespace
@@ -97,6 +137,7 @@ std::unique_ptr<WebPlatform> WebPlatform::create(const WebOptions& options) {
     platform->renderer_ = GlesRenderer::create();
     if (!platform->renderer_) return nullptr;
     platform->fitCanvas();
+    platform->updateBackground();
     platform->text_ = std::make_unique<WebText>(*platform->renderer_, options.defaultFaces);
     platform->audio_ = std::make_unique<WebAudio>(options.audio);
     platform->registerCallbacks();
@@ -147,6 +188,7 @@ bool WebPlatform::fitCanvas() {
                       static_cast<float>(std::max(1L, std::lround(cssHeight * ratio_)))};
     if (pixels == pixels_) return false;
     pixels_ = pixels;
+    portrait_ = options_.pauseInPortrait && pixels.height >= pixels.width;
     emscripten_set_canvas_element_size(options_.canvas.c_str(), static_cast<int>(pixels.width),
                                        static_cast<int>(pixels.height));
     renderer_->setOutputSize(pixels);
@@ -227,14 +269,22 @@ EM_BOOL WebPlatform::Callbacks::onTouch(int type, const EmscriptenTouchEvent* ev
 EM_BOOL WebPlatform::Callbacks::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
     const EmscriptenKeyboardEvent& e = *event;
+    if (e.ctrlKey || e.altKey || e.metaKey) return EM_FALSE;
+    if (!platform.overlay_.empty()) {
+        if (type == EMSCRIPTEN_EVENT_KEYDOWN && !e.repeat && overlayTakesKey(e.key)) platform.closeOverlay();
+        return EM_TRUE;
+    }
     const KeyCode key = keyFor(e.key);
-    if (key == KeyCode::None || e.ctrlKey || e.altKey || e.metaKey) return EM_FALSE;
+    if (key == KeyCode::None || platform.background_) return EM_FALSE;
     // A held key repeats its press; the game counts one. Taken either way,
     // so the browser does none of its own with them: Backspace does not go
     // back a page, Tab and Shift-Tab do not move the focus, Space and the
     // arrows do not scroll.
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-    if (!e.repeat) platform.queueKey(key, down);
+    // A release whose press the game never had (it closed an overlay, or
+    // came before the page had the focus) is not the game's.
+    const bool held = std::find(platform.keysHeld_.begin(), platform.keysHeld_.end(), key) != platform.keysHeld_.end();
+    if (!e.repeat && (down || held)) platform.queueKey(key, down);
     return EM_TRUE;
 }
 
@@ -257,6 +307,7 @@ void WebPlatform::queueKey(KeyCode key, bool down) {
 EM_BOOL WebPlatform::Callbacks::onResize(int, const EmscriptenUiEvent*, void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
     if (!platform.fitCanvas()) return EM_FALSE;
+    platform.updateBackground();
     InputEvent& resized = platform.queued_.emplace_back();
     resized.type = InputEvent::Type::Resize;
     resized.width = static_cast<int>(platform.pixels_.width);
@@ -264,9 +315,12 @@ EM_BOOL WebPlatform::Callbacks::onResize(int, const EmscriptenUiEvent*, void* se
     return EM_FALSE;
 }
 
-void WebPlatform::setBackground(bool background) {
+void WebPlatform::updateBackground() {
+    const bool background = hidden_ || portrait_;
     if (background == background_) return;
     background_ = background;
+    if (background)
+        while (!keysHeld_.empty()) queueKey(keysHeld_.back(), false);
     // A touch held while the page goes away ends there, so no button is left
     // pressed in the game.
     if (background && (mouseDown_ || finger_ >= 0)) {
@@ -279,7 +333,8 @@ void WebPlatform::setBackground(bool background) {
 
 EM_BOOL WebPlatform::Callbacks::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
-    platform.setBackground(event->hidden);
+    platform.hidden_ = event->hidden;
+    platform.updateBackground();
     // A hidden page gets no frames: the game hears of it now.
     if (platform.framesRunning_) platform.frame_(now());
     return EM_FALSE;
@@ -290,8 +345,10 @@ void WebPlatform::runFrames(std::function<void(double)> frame) {
     if (framesRunning_) return;
     framesRunning_ = true;
     // What came while no frames ran, the keys pressed on the goodbye
-    // screen, was meant for no game: a game started again begins without it.
+    // screen, was meant for no game: a game started again begins without it,
+    // but in the background if the page is there.
     queued_.clear();
+    if (background_) queue(InputEvent::Type::EnterBackground);
     emscripten_request_animation_frame_loop(&Callbacks::onAnimationFrame, this);
 }
 
@@ -315,18 +372,32 @@ void WebPlatform::showOverlay(const std::string& elementId, std::function<void()
 EM_BOOL WebPlatform::Callbacks::onOverlayTap(int, const EmscriptenMouseEvent*, void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
     if (platform.overlay_.empty()) return EM_FALSE;
-    const std::string selector = "#" + platform.overlay_;
-    emscripten_set_click_callback(selector.c_str(), nullptr, EM_FALSE, nullptr);
-    zv_page_show(platform.overlay_.c_str(), false);
-    platform.overlay_.clear();
-    // The call may show the overlay again: it is moved out first.
-    std::function<void()> tapped = std::move(platform.overlayTap_);
-    tapped();
+    platform.closeOverlay();
     return EM_TRUE;
+}
+
+void WebPlatform::closeOverlay() {
+    const std::string selector = "#" + overlay_;
+    emscripten_set_click_callback(selector.c_str(), nullptr, EM_FALSE, nullptr);
+    zv_page_show(overlay_.c_str(), false);
+    overlay_.clear();
+    // The call may show the overlay again: it is moved out first.
+    std::function<void()> tapped = std::move(overlayTap_);
+    tapped();
 }
 
 bool WebPlatform::share(const std::string& title, const std::string& text) {
     return zv_page_share(title.c_str(), text.c_str());
+}
+
+void WebPlatform::showElement(const std::string& elementId, bool shown) { zv_page_show(elementId.c_str(), shown); }
+
+bool WebPlatform::setClipboardText(const std::string& text) { return zv_page_copy(text.c_str()); }
+
+std::string WebPlatform::address() {
+    std::string address(zv_page_address(nullptr, 0), '\0');
+    zv_page_address(address.data(), static_cast<int>(address.size()) + 1);
+    return address;
 }
 
 }  // namespace zv

@@ -18,6 +18,10 @@ struct WebOptions {
     std::string canvas = "#canvas";
     // False plays nothing, while still checking every sound file.
     bool audio = true;
+    // A game drawn for landscape: while the window is in portrait (as tall
+    // as wide or taller, as CSS's orientation media query has it) the game
+    // is in the background, as when the page is hidden.
+    bool pauseInPortrait = false;
 };
 
 class GlesRenderer;
@@ -63,11 +67,20 @@ public:
     [[nodiscard]] static double now();
 
     // Shows the page element with that id over the canvas until it is
-    // tapped or clicked; then hides it and calls `onTap`.
+    // tapped or clicked, or a key is pressed that a switch may send (any but
+    // Tab, the arrows, the back keys and the modifiers); then hides it and
+    // calls `onTap`. The keys go to the overlay alone while it shows.
     void showOverlay(const std::string& elementId, std::function<void()> onTap);
+    // Shows or hides the page element with that id.
+    static void showElement(const std::string& elementId, bool shown);
     // Opens the browser's share sheet for the page, with a title and a text;
     // false where the browser has none.
     bool share(const std::string& title, const std::string& text);
+
+    // Copies text to the clipboard where the browser allows it now.
+    bool setClipboardText(const std::string& text) override;
+    // The page's address, without its query: where the game is found.
+    [[nodiscard]] static std::string address();
 
 private:
     explicit WebPlatform(WebOptions options);
@@ -77,7 +90,10 @@ private:
     void queue(InputEvent::Type type, Vec2 position = {});
     void queueKey(KeyCode key, bool down);
     [[nodiscard]] Vec2 toPixels(long clientX, long clientY) const;
-    void setBackground(bool background);
+    // The game is in the background while the page is hidden, or in
+    // portrait where it pauses there; the keys and the touch held are let go.
+    void updateBackground();
+    void closeOverlay();
     void registerCallbacks();
 
     // The page's event handlers, which see the page's event types.
@@ -99,6 +115,8 @@ private:
     // The finger that is the touch, while one is down.
     long finger_ = -1;
     Vec2 lastTouch_;
+    bool hidden_ = false;
+    bool portrait_ = false;
     bool background_ = false;
     std::function<void(double)> frame_;
     bool framesRunning_ = false;

@@ -28,13 +28,14 @@ export function desktopShot(lines, args = []) {
 
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".png": "image/png",
+  ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
 // Serves the page's folder on 127.0.0.1 at a free port, as a person's
 // `scripts/web-serve` would.
 export async function servePage(dir = pageDir) {
   if (!existsSync(join(dir, "index.html"))) throw new Error(`no ${dir}/index.html: run scripts/web first`);
+  let sent = 0;
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     const file = join(dir, path === "/" ? "index.html" : path);
@@ -42,11 +43,29 @@ export async function servePage(dir = pageDir) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
-    response.end(readFileSync(file));
+    // As a static server does, a file the browser has already is "not
+    // modified", which is what the service worker's asking again gets.
+    const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers["if-modified-since"] ?? "");
+    if (since >= modified.getTime()) {
+      response.writeHead(304).end();
+      return;
+    }
+    response.writeHead(200, {
+      "Content-Type": types[extname(file)] || "application/octet-stream", "Last-Modified": modified.toUTCString(),
+    });
+    const body = readFileSync(file);
+    sent += body.length;
+    response.end(body);
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  // Closed, it answers nothing more, on no connection kept open either.
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  // bytesSent: the bodies' bytes served so far.
+  return { url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, close, bytesSent: () => sent };
 }
 
 // The machine's Chromium: $CHROMIUM, or the first chromium on PATH.
@@ -62,19 +81,24 @@ export function chromiumPath() {
   throw new Error("no chromium on PATH (Debian: apt-get install chromium), nor $CHROMIUM");
 }
 
-export async function launchBrowser() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    // Nothing reaches out of the machine; WebGL is drawn by the machine's
-    // own GL driver, as in a person's browser and as the desktop window is
-    // (Mesa's, through EGL: Chromium would rather not use a software driver,
-    // and without being told so falls back to its own, SwiftShader, which
-    // stays the fallback where Mesa's EGL does not load); sound waits for the
-    // player's first gesture, as in a person's browser.
-    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-      "--disable-quic", "--use-angle=gl-egl", "--ignore-gpu-blocklist", "--enable-unsafe-swiftshader",
-      "--autoplay-policy=document-user-activation-required"],
-  });
+// Nothing reaches out of the machine; WebGL is drawn by the machine's own GL
+// driver, as in a person's browser and as the desktop window is (Mesa's,
+// through EGL: Chromium would rather not use a software driver, and without
+// being told so falls back to its own, SwiftShader, which stays the fallback
+// where Mesa's EGL does not load); sound waits for the player's first
+// gesture, as in a person's browser.
+const browserArgs = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--no-first-run", "--disable-quic", "--use-angle=gl-egl", "--ignore-gpu-blocklist", "--enable-unsafe-swiftshader",
+  "--autoplay-policy=document-user-activation-required"];
+
+export async function launchBrowser(moreArgs = []) {
+  return chromium.launch({ executablePath: chromiumPath(), args: [...browserArgs, ...moreArgs] });
+}
+
+// A browser that keeps what it is given in `profile`, a folder, from one
+// launch to the next, as a tablet's does from one day to the next.
+export async function launchProfile(profile, options = {}) {
+  return chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), args: browserArgs, ...options });
 }
 
 // The game on a page: its event log as it comes, and ways to wait on it.

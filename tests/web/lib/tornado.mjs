@@ -8,6 +8,24 @@
 export const correct = "Correct_tap.wav";
 export const tapSound = "Button Tap.wav";
 
+// From level select, its scene event `levels`, to the tornado's detail
+// screen. Slow drags, each let come to rest before the next: the row springs
+// on to the nearest thumbnail, two on from the row's start and then one a
+// drag, so the seventh brings the tornado's to the middle. A drag that caught
+// the row still springing would start from wherever the spring had got to,
+// and the row could rest a thumbnail further.
+export async function openTornado(player, levels) {
+  await player.after(1.3, levels); // the fade
+  for (let i = 0; i < 7; ++i) {
+    await player.drag(990, 384, 90, 384, { moves: 10, hold: 0.3 });
+    await player.after(1.5);
+  }
+  await player.click(512, 384); // thumbnail 9: it opens a second later
+  const tornado = await player.scene("Level4");
+  await player.after(0.3, tornado);
+  return tornado;
+}
+
 // `taps` is how many button taps came before the detail screen's (play and
 // the thumbnail on the way through the menus, none when opened straight).
 export async function playTornado(player, { taps = 0, onSwirl = async () => {} } = {}) {
