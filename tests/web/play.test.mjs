@@ -325,6 +325,45 @@ test("touches the browser cannot cancel are let be, with nothing on the console"
   await context.close();
 });
 
+// Found by the monkey: a finger drawn to the right across the goodbye
+// screen took the browser back a page, off the game.
+test("a swipe on the goodbye screen stays on the page; a tap there starts the game again", async () => {
+  const context = await desktopContext({ hasTouch: true });
+  const game = await Game.open(context, server.url, { seed: "3" });
+  await game.scene("MainScreen");
+  await game.after(0.5);
+  await game.key("Escape"); // the exit dialog
+  await game.after(0.8);
+  await game.click(748, 260); // yes: the game closes 2 s later
+  await game.pageOp("goodbye");
+  const address = game.page.url();
+  const left = [];
+  game.page.on("framenavigated", (frame) => frame === game.page.mainFrame() && left.push(frame.url()));
+  const cdp = await context.newCDPSession(game.page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  // No game runs to count its frames: the browser's are counted instead.
+  const browserFrames = (n) => game.page.evaluate((n) => new Promise((done) => {
+    const frame = () => (--n <= 0 ? done() : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+  }), n);
+  for (const [from, to] of [[150, 900], [900, 150]]) {
+    await touch("touchStart", [{ x: from, y: 400, id: 1 }]);
+    for (let i = 1; i <= 20; ++i) {
+      await browserFrames(1);
+      await touch("touchMove", [{ x: from + ((to - from) * i) / 20, y: 400, id: 1 }]);
+    }
+    await touch("touchEnd", []);
+    await browserFrames(60);
+  }
+  assert.deepEqual(left, [], "the swipe left the page");
+  assert.equal(game.page.url(), address);
+  await game.page.touchscreen.tap(512, 384);
+  await game.pageOp("restart");
+  await game.scene("MainScreen", 2);
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
 test("how soon the page draws, and what it weighs", async () => {
   const context = await desktopContext();
   const game = await Game.open(context, server.url);
