@@ -244,6 +244,115 @@ test("a finger taps and drags; a second finger is ignored", async () => {
   await context.close();
 });
 
+// Found by the monkey: the page cancelled every touch event, and Chromium
+// complains on the console of each one that cannot be cancelled (a
+// touchcancel always; a touchstart in the part of the window a resize has
+// just added, before the compositor has caught up: a phone turned, then
+// touched at once).
+test("touches the browser cannot cancel are let be, with nothing on the console", async () => {
+  const context = await desktopContext({ hasTouch: true });
+  const game = await Game.open(context, server.url, { seed: "3" });
+  await game.scene("MainScreen");
+  await game.after(0.5);
+  const touchPoints = () => game.events.filter((e) => e.type === "log" && /^-?[\d.]+,-?[\d.]+$/.test(e.text)).length;
+  const cdp = await context.newCDPSession(game.page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+
+  // A finger the browser takes back: the game's touch ends with it, and the
+  // next finger is the touch.
+  await touch("touchStart", [{ x: 300, y: 300, id: 1 }]);
+  await game.after(1 / 60);
+  await touch("touchCancel", []);
+  await game.after(0.2);
+  const points = touchPoints();
+  await game.page.touchscreen.tap(...game.at(512, 40));
+  await game.after(0.2);
+  assert.equal(touchPoints(), points + 1, "the tap after a touchcancel was no touch");
+
+  // Grown taller and touched at once, low in the window, where the window
+  // before had no page: the browser sends a touchstart it will not let be
+  // cancelled (on this machine's Chromium; elsewhere it may be an ordinary
+  // one). The game takes it all the same. (Landscape still: in portrait the
+  // game waits under the tablet turning and takes no touch.)
+  await game.page.evaluate(() => {
+    window.uncancellable = [];
+    window.addEventListener("touchstart", (e) => e.cancelable || window.uncancellable.push(e.type), true);
+  });
+  for (let turn = 1; turn <= 3; ++turn) {
+    await game.page.setViewportSize({ width: 1024, height: 600 });
+    await game.after(0.2);
+    await game.page.setViewportSize({ width: 1200, height: 1000 });
+    await game.page.touchscreen.tap(600, 960);
+    await game.after(0.2);
+    assert.equal(touchPoints(), points + 1 + turn, "the tap after turning was no touch");
+  }
+  const uncancellable = (await game.page.evaluate(() => window.uncancellable)).length;
+  console.log(`touchstarts that could not be cancelled just after turning: ${uncancellable} of 3`);
+  assert.deepEqual(game.problems, []);
+
+  // Whatever the browser's timing: no touch event that cannot be cancelled
+  // is cancelled, while those that can still are.
+  const cancelled = await game.page.evaluate(() => {
+    const calls = [];
+    const original = TouchEvent.prototype.preventDefault;
+    TouchEvent.prototype.preventDefault = function () {
+      calls.push(`${this.type}${this.cancelable ? "" : " (uncancellable)"}`);
+      return original.call(this);
+    };
+    for (const cancelable of [false, true]) {
+      const finger = new Touch({ identifier: 9, target: canvas, clientX: 100, clientY: 100 });
+      for (const type of ["touchstart", "touchmove", "touchend"]) {
+        const touches = type === "touchend" ? [] : [finger];
+        canvas.dispatchEvent(new TouchEvent(type, { cancelable, bubbles: true, touches, changedTouches: [finger] }));
+      }
+    }
+    TouchEvent.prototype.preventDefault = original;
+    return calls;
+  });
+  assert.deepEqual(cancelled, ["touchstart", "touchmove", "touchend"]);
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
+// Found by the monkey: a finger drawn to the right across the goodbye
+// screen took the browser back a page, off the game.
+test("a swipe on the goodbye screen stays on the page; a tap there starts the game again", async () => {
+  const context = await desktopContext({ hasTouch: true });
+  const game = await Game.open(context, server.url, { seed: "3" });
+  await game.scene("MainScreen");
+  await game.after(0.5);
+  await game.key("Escape"); // the exit dialog
+  await game.after(0.8);
+  await game.click(748, 260); // yes: the game closes 2 s later
+  await game.pageOp("goodbye");
+  const address = game.page.url();
+  const left = [];
+  game.page.on("framenavigated", (frame) => frame === game.page.mainFrame() && left.push(frame.url()));
+  const cdp = await context.newCDPSession(game.page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  // No game runs to count its frames: the browser's are counted instead.
+  const browserFrames = (n) => game.page.evaluate((n) => new Promise((done) => {
+    const frame = () => (--n <= 0 ? done() : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+  }), n);
+  for (const [from, to] of [[150, 900], [900, 150]]) {
+    await touch("touchStart", [{ x: from, y: 400, id: 1 }]);
+    for (let i = 1; i <= 20; ++i) {
+      await browserFrames(1);
+      await touch("touchMove", [{ x: from + ((to - from) * i) / 20, y: 400, id: 1 }]);
+    }
+    await touch("touchEnd", []);
+    await browserFrames(60);
+  }
+  assert.deepEqual(left, [], "the swipe left the page");
+  assert.equal(game.page.url(), address);
+  await game.page.touchscreen.tap(512, 384);
+  await game.pageOp("restart");
+  await game.scene("MainScreen", 2);
+  assert.deepEqual(game.problems, []);
+  await context.close();
+});
+
 test("how soon the page draws, and what it weighs", async () => {
   const context = await desktopContext();
   const game = await Game.open(context, server.url);

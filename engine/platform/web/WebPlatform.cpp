@@ -47,6 +47,21 @@ EM_JS(int, zv_page_address, (char* out, int size), {
     return lengthBytesUTF8(address);
 });
 
+// The page takes the touches (registerCallbacks), yet Chromium now and then
+// sends one that cannot be cancelled (a touchstart just after the window
+// changes size, before its compositor has caught up with the page; a
+// touchcancel always), and complains on the console of each that is
+// cancelled all the same. The guard sees each touch event first, on its way
+// down to the canvas, and makes cancelling one that cannot be a no-op.
+EM_JS(void, zv_page_guard_touches, (), {
+    if (Module.zvTouchGuard) return;
+    Module.zvTouchGuard = (event) => {
+        if (!event.cancelable) event.preventDefault = () => {};
+    };
+    for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"])
+        window.addEventListener(type, Module.zvTouchGuard, { capture: true, passive: true });
+});
+
 EM_JS(void, zv_page_show, (const char* idText, bool shown), {
     const element = document.getElementById(UTF8ToString(idText));
     if (element) element.hidden = !shown;
@@ -168,6 +183,7 @@ void WebPlatform::registerCallbacks() {
     emscripten_set_mousedown_callback(canvas, this, EM_TRUE, &Callbacks::onMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &Callbacks::onMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &Callbacks::onMouse);
+    zv_page_guard_touches();
     emscripten_set_touchstart_callback(canvas, this, EM_TRUE, &Callbacks::onTouch);
     emscripten_set_touchmove_callback(canvas, this, EM_TRUE, &Callbacks::onTouch);
     emscripten_set_touchend_callback(canvas, this, EM_TRUE, &Callbacks::onTouch);
@@ -262,8 +278,9 @@ EM_BOOL WebPlatform::Callbacks::onTouch(int type, const EmscriptenTouchEvent* ev
         platform.lastTouch_ = at;
     }
     // Taken: the browser neither scrolls, nor zooms, nor makes mouse events
-    // of the fingers.
-    return EM_TRUE;
+    // of the fingers. Not a touchcancel, which never can be (any other that
+    // cannot be, zv_page_guard_touches keeps uncancelled).
+    return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL WebPlatform::Callbacks::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
