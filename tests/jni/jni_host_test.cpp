@@ -20,6 +20,15 @@ extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
+#if defined(__SANITIZE_THREAD__)
+// The JVM's threads hand things over through HotSpot's own atomics, which
+// the thread sanitizer cannot see in a library not built for it: what the
+// JVM does through the C library (its attach listener's socket, opened on
+// the listener's thread and closed by an exit handler on the main one) is
+// left unchecked, or the sanitizer reports those hand-overs as races. Our
+// own code stays checked on whichever thread runs it.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libjvm.so\n"; }
+#endif
 
 namespace {
 
