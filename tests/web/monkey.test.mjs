@@ -8,26 +8,15 @@
 //   ZORVIA_WEB_MONKEY_EVENTS=N    events in each of its three legs (default 65)
 //   ZORVIA_WEB_MONKEY_REPLAY=FILE the events of a failing run's report, sent again
 import { randomInt } from "node:crypto";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { Monkey, MonkeyFailure, parseEvents } from "./lib/monkey.mjs";
-import { launchBrowser, repo, servePage } from "./lib/page.mjs";
+import { pageSuite, repo } from "./lib/page.mjs";
 
 const out = join(repo, "build-webtest", "web");
-let server, browser;
-
-before(async () => {
-  mkdirSync(out, { recursive: true });
-  server = await servePage();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const suite = pageSuite(out);
 
 test("the page under a monkey answers throughout, with nothing on its console", async () => {
   const env = process.env;
@@ -36,8 +25,8 @@ test("the page under a monkey answers throughout, with nothing on its console", 
   const replay = env.ZORVIA_WEB_MONKEY_REPLAY;
   const run = replay ? `the events of ${replay}` : `seed ${seed}`;
   console.log(`web monkey: ${run}`);
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true });
-  const monkey = new Monkey(context, server.url);
+  const context = await suite.browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true });
+  const monkey = new Monkey(context, suite.server.url);
   const started = Date.now();
   try {
     if (replay) await monkey.replay(parseEvents(readFileSync(replay, "utf8")));

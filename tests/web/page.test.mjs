@@ -6,26 +6,15 @@
 // the wall clock.
 //   node --test tests/web/page.test.mjs   (after scripts/web)
 import assert from "node:assert/strict";
-import { mkdirSync, readFileSync, statSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { Game, launchBrowser, pageDir, repo, servePage } from "./lib/page.mjs";
+import { Game, pageDir, pageSuite, repo } from "./lib/page.mjs";
 
 const out = join(repo, "build-webtest", "web");
-let server, browser;
-
-before(async () => {
-  mkdirSync(out, { recursive: true });
-  server = await servePage();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const suite = pageSuite(out);
 
 // The title's exit dialog and its yes: the goodbye screen shows 2 s later.
 async function leave(game, count) {
@@ -36,8 +25,8 @@ async function leave(game, count) {
 }
 
 test("the goodbye screen starts the game again on Space, Enter and any key a switch sends", async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const game = await Game.open(context, server.url, { seed: "3" });
+  const context = await suite.browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const game = await Game.open(context, suite.server.url, { seed: "3" });
   await game.scene("MainScreen");
   await game.after(0.5);
   const keys = [" ", "Enter", "F2"];
@@ -66,7 +55,7 @@ test("the goodbye screen starts the game again on Space, Enter and any key a swi
 });
 
 test("opened as a file, the page says it must be served, and how", async () => {
-  const context = await browser.newContext();
+  const context = await suite.browser.newContext();
   const page = await context.newPage();
   const requests = [];
   page.on("request", (request) => requests.push(request.url()));
@@ -84,10 +73,10 @@ test("opened as a file, the page says it must be served, and how", async () => {
 test("share without a share sheet copies the line and says so, or says where the game is", async () => {
   const cases = [
     { name: "copied", refuse: false, said: /^Copied to the clipboard!\nZorvia: twelve little science experiments/ },
-    { name: "refused", refuse: true, said: new RegExp(`^Find Zorvia at ${server.url.replace(/[.]/g, "[.]")}$`) },
+    { name: "refused", refuse: true, said: new RegExp(`^Find Zorvia at ${suite.server.url.replace(/[.]/g, "[.]")}$`) },
   ];
   for (const { name, refuse, said } of cases) {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const context = await suite.browser.newContext({ viewport: { width: 1024, height: 768 } });
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
     // A browser with no share sheet, as desktop Chromium on Linux is, and
     // one that refuses the page the clipboard.
@@ -95,7 +84,7 @@ test("share without a share sheet copies the line and says so, or says where the
       delete Navigator.prototype.share;
       if (refuse) Document.prototype.execCommand = () => false;
     }, refuse);
-    const game = await Game.open(context, server.url, { seed: "3" });
+    const game = await Game.open(context, suite.server.url, { seed: "3" });
     await game.scene("MainScreen");
     await game.after(0.5);
     await game.click(48, 718); // share: the grown-ups' gate
@@ -118,7 +107,7 @@ test("share without a share sheet copies the line and says so, or says where the
 });
 
 test("until the game's first frame the page shows the title and a bar of the bytes arrived", async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await suite.browser.newContext({ viewport: { width: 1024, height: 768 } });
   // What the page shows at each of the browser's frames, until the game's
   // first frame takes its place.
   await context.addInitScript(() => {
@@ -146,7 +135,7 @@ test("until the game's first frame the page shows the title and a bar of the byt
   await cdp.send("Network.emulateNetworkConditions",
     { offline: false, latency: 40, downloadThroughput: 40e6 / 8, uploadThroughput: 10e6 / 8 });
   const game = new Game(page);
-  await page.goto(`${server.url}?log=1`);
+  await page.goto(`${suite.server.url}?log=1`);
   await page.waitForFunction(() => Number(document.getElementById("progress").getAttribute("aria-valuenow")) > 2e6);
   await page.screenshot({ path: join(out, "loading.png") });
   await game.pageOp("first frame");
@@ -164,8 +153,8 @@ test("until the game's first frame the page shows the title and a bar of the byt
 });
 
 test("in portrait a tablet turning shows over the game, which pauses under it and carries on when turned", async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  const game = await Game.open(context, server.url, { seed: "3" });
+  const context = await suite.browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const game = await Game.open(context, suite.server.url, { seed: "3" });
   await game.scene("MainScreen");
   assert.ok(!(await game.page.isVisible("#turn")));
   await game.click(512, 230); // play: sound starts, then level select
@@ -200,8 +189,8 @@ test("in portrait a tablet turning shows over the game, which pauses under it an
 });
 
 test("a tablet's first tap asks for the whole screen, and is the game's tap too", async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true });
-  const game = await Game.open(context, server.url, { seed: "3" });
+  const context = await suite.browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true });
+  const game = await Game.open(context, suite.server.url, { seed: "3" });
   await game.scene("MainScreen");
   await game.after(0.5);
   assert.equal(await game.page.evaluate(() => document.fullscreenElement), null);
@@ -238,9 +227,9 @@ test("the music loops without a gap as Chromium decodes it", async () => {
   const script = readFileSync(join(pageDir, "zorvia.js"), "utf8");
   const [, start, end] = script.match(/"filename":"\/assets\/bg_sound\.mp3","start":(\d+),"end":(\d+)/);
 
-  const context = await browser.newContext();
+  const context = await suite.browser.newContext();
   const page = await context.newPage();
-  await page.goto(`${server.url}loading.png`); // any page of the game's address, to fetch from
+  await page.goto(`${suite.server.url}loading.png`); // any page of the game's address, to fetch from
   const measured = await page.evaluate(async ({ start, end, rate, head, tail, length }) => {
     const data = await (await fetch("zorvia.data")).arrayBuffer();
     const decoder = new OfflineAudioContext(1, rate, rate);

@@ -6,29 +6,18 @@
 // the wall clock.
 //   node --test tests/web/   (after scripts/web; ZORVIA_DESKTOP names the desktop build, default build/zorvia)
 import assert from "node:assert/strict";
-import { mkdirSync, statSync, writeFileSync } from "node:fs";
+import { statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { Game, compareImages, desktopShot, launchBrowser, pageDir, repo, servePage } from "./lib/page.mjs";
+import { Game, compareImages, desktopShot, pageDir, pageSuite, repo } from "./lib/page.mjs";
 import { correct, openTornado, playTornado } from "./lib/tornado.mjs";
 
 const out = join(repo, "build-webtest", "web");
-let server, browser;
-
-before(async () => {
-  mkdirSync(out, { recursive: true });
-  server = await servePage();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const suite = pageSuite(out);
 
 async function desktopContext(options = {}) {
-  return browser.newContext({ viewport: { width: 1024, height: 768 }, ...options });
+  return suite.browser.newContext({ viewport: { width: 1024, height: 768 }, ...options });
 }
 
 
@@ -36,7 +25,7 @@ test("the title frame is the desktop's frame", async () => {
   const context = await desktopContext();
   // The same seed and the same 90 frames: the bubbles and the rain stand
   // where the desktop's stand.
-  const game = await Game.open(context, server.url, { seed: "7", frames: "90" });
+  const game = await Game.open(context, suite.server.url, { seed: "7", frames: "90" });
   await game.pageOp("held");
   const shot = await game.page.screenshot();
   const desktop = desktopShot(["frames 90"], ["--seed", "7"]);
@@ -52,7 +41,7 @@ test("the title frame is the desktop's frame", async () => {
 
 test("the tornado played with a mouse, to its explanation and out through the exit dialog", async () => {
   const context = await desktopContext();
-  const game = await Game.open(context, server.url, { seed: "3" });
+  const game = await Game.open(context, suite.server.url, { seed: "3" });
   await game.scene("MainScreen");
   const before = await game.audio();
   assert.equal(before.state, "suspended", "sound waits for the first click");
@@ -132,7 +121,7 @@ test("the tornado played with a mouse, to its explanation and out through the ex
 
 test("the keyboard plays: the arrows move the finger, Space and Enter tap, Tab and Shift-Tab jump", async () => {
   const context = await desktopContext();
-  const game = await Game.open(context, server.url, { seed: "3" });
+  const game = await Game.open(context, suite.server.url, { seed: "3" });
   await game.scene("MainScreen");
   // Whether the game kept each key from the browser's own handling (focus
   // moving, the page scrolling): seen after the game's handler, which
@@ -202,7 +191,7 @@ test("the keyboard plays: the arrows move the finger, Space and Enter tap, Tab a
 
 test("a finger taps and drags; a second finger is ignored", async () => {
   const context = await desktopContext({ hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
-  const game = await Game.open(context, server.url, { experiment: "9", seed: "5" });
+  const game = await Game.open(context, suite.server.url, { experiment: "9", seed: "5" });
   await game.scene("Level4");
   await game.after(0.3);
   const tap = async (x, y) => {
@@ -251,7 +240,7 @@ test("a finger taps and drags; a second finger is ignored", async () => {
 // touched at once).
 test("touches the browser cannot cancel are let be, with nothing on the console", async () => {
   const context = await desktopContext({ hasTouch: true });
-  const game = await Game.open(context, server.url, { seed: "3" });
+  const game = await Game.open(context, suite.server.url, { seed: "3" });
   await game.scene("MainScreen");
   await game.after(0.5);
   const touchPoints = () => game.events.filter((e) => e.type === "log" && /^-?[\d.]+,-?[\d.]+$/.test(e.text)).length;
@@ -318,7 +307,7 @@ test("touches the browser cannot cancel are let be, with nothing on the console"
 // screen took the browser back a page, off the game.
 test("a swipe on the goodbye screen stays on the page; a tap there starts the game again", async () => {
   const context = await desktopContext({ hasTouch: true });
-  const game = await Game.open(context, server.url, { seed: "3" });
+  const game = await Game.open(context, suite.server.url, { seed: "3" });
   await game.scene("MainScreen");
   await game.after(0.5);
   await game.key("Escape"); // the exit dialog
@@ -355,7 +344,7 @@ test("a swipe on the goodbye screen stays on the page; a tap there starts the ga
 
 test("how soon the page draws, and what it weighs", async () => {
   const context = await desktopContext();
-  const game = await Game.open(context, server.url);
+  const game = await Game.open(context, suite.server.url);
   const first = await game.pageOp("first frame");
   const size = (name) => statSync(join(pageDir, name)).size;
   const total = ["index.html", "zorvia.js", "zorvia.wasm", "zorvia.data"].reduce((sum, name) => sum + size(name), 0);

@@ -2,10 +2,11 @@
 // 127.0.0.1, the machine's own Chromium driven by playwright-core, the
 // game's event log read from the console, and the game's own clock.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve } from "node:path";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 export const repo = resolve(new URL("../../..", import.meta.url).pathname);
@@ -97,6 +98,23 @@ export async function launchBrowser(moreArgs = []) {
 
 // A browser that keeps what it is given in `profile`, a folder, from one
 // launch to the next, as a tablet's does from one day to the next.
+// The page served and a Chromium for the tests of one file: started before
+// them and closed after them, whatever they did; the file's pictures go to
+// `out`.
+export function pageSuite(out) {
+  const suite = { server: null, browser: null };
+  before(async () => {
+    mkdirSync(out, { recursive: true });
+    suite.server = await servePage();
+    suite.browser = await launchBrowser();
+  });
+  after(async () => {
+    await suite.browser?.close();
+    suite.server?.close();
+  });
+  return suite;
+}
+
 export async function launchProfile(profile, options = {}) {
   return chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), args: browserArgs, ...options });
 }
