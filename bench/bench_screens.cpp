@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,13 +142,8 @@ private:
         if (zv::Node* thumbnail = sim_->find(name)) sim_->tap(centreOf(thumbnail));
         inExperiment_ = true;
         waitAsAPlayerWaits(1.1);
-        std::ifstream in(std::string(ZORVIA_SOURCE_DIR) + "/" + replayScriptOf(experiment));
-        std::stringstream text;
-        text << in.rdbuf();
-        for (const ReplayCommand& command : parseReplayScript(text.str()).commands) {
-            if (command.kind == ReplayCommand::Kind::Shot || command.kind == ReplayCommand::Kind::Dump) continue;
-            runReplayCommand(*sim_, command);
-        }
+        std::string error;
+        for (const ReplayCommand& command : experimentPlay(experiment, error)) runReplayCommand(*sim_, command);
         inExperiment_ = false;
         zv::Director::getInstance().replaceScene(scenes::levelSelect());
         sim_->frames(60);

@@ -5,8 +5,6 @@
 // themselves.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,15 +16,9 @@ namespace game {
 
 // What the script plays, in order: its commands without its shots and dumps.
 inline std::vector<ReplayCommand> scriptPlay(const ExperimentEntry& experiment) {
-    std::ifstream in(std::string(ZORVIA_SOURCE_DIR) + "/" + replayScriptOf(experiment));
-    std::stringstream text;
-    text << in.rdbuf();
-    const ParsedScript script = parseReplayScript(text.str());
-    EXPECT_TRUE(script.ok() && !script.commands.empty()) << experiment.name << ": " << script.error;
-    std::vector<ReplayCommand> play;
-    for (const ReplayCommand& command : script.commands)
-        if (command.kind != ReplayCommand::Kind::Shot && command.kind != ReplayCommand::Kind::Dump)
-            play.push_back(command);
+    std::string error;
+    std::vector<ReplayCommand> play = experimentPlay(experiment, error);
+    EXPECT_EQ(error, "") << experiment.name;
     return play;
 }
 

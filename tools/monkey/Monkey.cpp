@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 
 #include "engine/input/FingerCursor.h"
 #include "engine/scene/Layer.h"
@@ -381,16 +379,11 @@ const std::vector<ReplayCommand>& experimentScript(int experiment) {
     auto [script, added] = scripts.try_emplace(experiment);
     if (!added) return script->second;
     if (const ExperimentEntry* entry = experimentEntry(experiment)) {
-        const std::string path = std::string(ZORVIA_SOURCE_DIR) + "/" + replayScriptOf(*entry);
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        const ParsedScript parsed = parseReplayScript(text.str());
-        if (!parsed.ok() || parsed.commands.empty())
-            std::fprintf(stderr, "monkey: the replay script of experiment %d (%s) does not play: %s\n", experiment,
-                         path.c_str(), parsed.ok() ? "it is empty or missing" : parsed.error.c_str());
-        for (const ReplayCommand& c : parsed.commands)
-            if (c.kind != Kind::Shot && c.kind != Kind::Dump) script->second.push_back(c);
+        std::string error;
+        script->second = experimentPlay(*entry, error);
+        if (!error.empty())
+            std::fprintf(stderr, "monkey: the replay script of experiment %d does not play: %s\n", experiment,
+                         error.c_str());
     }
     return script->second;
 }

@@ -9,6 +9,10 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/FileRead.h"
+#include "framework/Catalogue.h"
+#include "tools/replay/ReplayRunner.h"
+
 namespace {
 
 struct Shape {
@@ -246,4 +250,20 @@ std::string formatReplayCommand(const ReplayCommand& command) {
 bool ParsedScript::needsRendering() const {
     return std::any_of(commands.begin(), commands.end(),
                        [](const ReplayCommand& c) { return c.kind == ReplayCommand::Kind::Shot; });
+}
+
+std::vector<ReplayCommand> experimentPlay(const ExperimentEntry& entry, std::string& error) {
+    const std::string path = std::string(ZORVIA_SOURCE_DIR) + "/" + replayScriptOf(entry);
+    std::string text;
+    if (zv::readWholeFile(path, text, error, kLargestScript) != zv::FileRead::Read) {
+        error = path + ": " + error;
+        return {};
+    }
+    const ParsedScript script = parseReplayScript(text);
+    error = !script.ok() ? path + ": " + script.error : script.commands.empty() ? path + ": no commands" : "";
+    std::vector<ReplayCommand> play;
+    for (const ReplayCommand& command : script.commands)
+        if (command.kind != ReplayCommand::Kind::Shot && command.kind != ReplayCommand::Kind::Dump)
+            play.push_back(command);
+    return play;
 }

@@ -48,6 +48,13 @@ ParsedScript parseReplayScript(const std::string& text);
 // shift, left, right, up, down, a..z, 0..9.
 bool keyFromName(const std::string& name, zv::KeyCode& out);
 
+struct ExperimentEntry;
+
+// An experiment's own replay script (in its folder of the source tree) as
+// it plays the experiment: its commands without its shots and dumps. Empty,
+// with `error` saying why, when the file is missing, empty or malformed.
+std::vector<ReplayCommand> experimentPlay(const ExperimentEntry& entry, std::string& error);
+
 // One command as a line of a script, which parseReplayScript reads back as
 // the same command (numbers in their shortest exact form).
 std::string formatReplayCommand(const ReplayCommand& command);
